@@ -1,0 +1,23 @@
+#include "core/sheet.h"
+
+#include <fmt/core.h>
+#include <map>
+
+namespace luminars {
+
+std::vector<std::string> AccessorNames(const std::vector<std::string_view>& keys)
+{
+    std::vector<std::string> names;
+    std::map<std::string, int> uses;
+    for (const std::string_view key : keys) {
+        std::string name(key);
+        std::erase_if(name, [](char c) { return c == ' ' || c == '-' || c == '.'; });
+        if (!name.empty() && name[0] >= 'A' && name[0] <= 'Z')
+            name[0] += 'a' - 'A';
+        const int earlier = uses[name]++;
+        names.push_back(earlier == 0 ? name : fmt::format("{}{:02}", name, earlier));
+    }
+    return names;
+}
+
+} // namespace luminars
