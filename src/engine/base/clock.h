@@ -13,6 +13,8 @@ public:
     static constexpr float step = 1.0f / stepsPerSecond;
 
     static int64_t StepCount();
+    // The steps that a wait of that many seconds takes: at least one.
+    static int StepsIn(float seconds);
     // Seconds of stepped time since the start.
     static double Time();
     // Seconds since the start, including time in which no steps ran.

@@ -22,6 +22,9 @@ public:
             subscriptions.push_back(std::make_shared<Subscription>(owner.GetLifetime(), std::move(handler)));
     }
 
+    // For a handler that may stay as long as the event does, such as a screen's handler on its own button.
+    void Add(Handler handler) { Subscribe(Scope::Process(), std::move(handler)); }
+
     void Raise(Args... args) const
     {
         const auto called = subscriptions;

@@ -93,6 +93,7 @@ public:
 private:
     friend class Scope;
     static Job Add(Lifetime owner, std::function<bool()> action);
+    static Job Start(Lifetime owner, std::shared_ptr<Steps> steps);
     static std::vector<std::shared_ptr<Job::Task>>& Tasks();
 };
 

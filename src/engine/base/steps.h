@@ -23,6 +23,7 @@ public:
     // Names in lower case are the ones the language asks for.
     struct promise_type {
         std::function<bool()> isWaitOver;
+        std::function<bool()> isWanted = [] { return true; };
 
         Steps get_return_object() { return Steps(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -37,8 +38,11 @@ public:
     // Goes on if the current wait is over. Returns whether there is more to do.
     bool Advance();
 
-    bool await_ready() { return !Advance(); }
-    void await_suspend(std::coroutine_handle<promise_type> outer);
+    // Neither this sequence nor one that it waits for goes on once the test fails.
+    void GoOnWhile(std::function<bool()> isWanted);
+
+    bool await_ready() const { return false; }
+    bool await_suspend(std::coroutine_handle<promise_type> outer);
     void await_resume() {}
 
 private:
