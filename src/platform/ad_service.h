@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/base/event.h"
+#include "engine/base/scope.h"
+
 #include <map>
 #include <optional>
 #include <string>
-
-#include "engine/base/event.h"
-#include "engine/base/scope.h"
 
 namespace luminars::platform {
 
@@ -51,13 +51,15 @@ public:
     Event<> OnCardClosed;
 
 private:
+    void Announce(AdKind kind, AdNotice notice);
     void Open(AdKind kind);
     void Finish(bool watchedToEnd);
 
     bool initialized = false;
     std::map<AdKind, std::string> loadedUnits;
     std::optional<AdKind> showing;
-    double closesAt = 0;
+    int stepsLeft = 0;
+    Job countdown;
     int cardsShown = 0;
     Scope scope;
 };

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/base/event.h"
+#include "platform/backend_records.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
-
-#include "engine/base/event.h"
-#include "platform/backend_records.h"
 
 namespace luminars::platform {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/backend_error.h"
+#include "platform/backend_records.h"
+
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "platform/backend_error.h"
-#include "platform/backend_records.h"
 
 namespace luminars::platform {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/backend_records.h"
+
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "platform/backend_records.h"
 
 namespace luminars::platform {
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/base/date_time.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
-
-#include "engine/base/date_time.h"
 
 // The records that the backend's calls take and answer.
 namespace luminars::platform {

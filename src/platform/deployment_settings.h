@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/fields.h"
+
 #include <filesystem>
 #include <string>
 
@@ -15,6 +17,9 @@ struct AchievementIds {
     std::string sixes = "sixes";
     std::string strongSquad = "strong_squad";
     std::string trophyLeague = "trophy_league";
+
+    FIELDS(AchievementIds, packBought, matchFinished, cleanWin, seriesPrize, fifty, runs, sixes, strongSquad,
+           trophyLeague)
 };
 
 // The keys, ids and addresses that belong to one installation rather than to the game.
@@ -30,6 +35,9 @@ struct DeploymentSettings {
     std::string supportAddress{}; // Where feedback is mailed; empty when there is nobody to write to.
     std::string discordLink{};    // Empty when there is no chat group.
     AchievementIds achievements{};
+
+    FIELDS(DeploymentSettings, titleId, adApplicationKey, interstitialAdUnit, rewardedAdUnit, supportAddress,
+           discordLink, achievements)
 };
 
 } // namespace luminars::platform

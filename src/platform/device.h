@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/base/event.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
-
-#include "engine/base/event.h"
 
 namespace luminars::platform {
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/base/event.h"
+#include "engine/base/scope.h"
+
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
-
-#include "engine/base/event.h"
-#include "engine/base/scope.h"
 
 namespace luminars::platform {
 
@@ -40,6 +40,7 @@ public:
     // An empty path keeps the progress in memory.
     GameServices(std::filesystem::path file, std::vector<AchievementDefinition> achievements,
                  std::vector<LeaderboardDefinition> leaderboards);
+    ~GameServices();
 
     // There is no account to sign in to, so this answers Success, on a later step.
     void Authenticate(std::function<void(SignInStatus)> onResult);
@@ -59,10 +60,13 @@ public:
     Event<> OnShowLeaderboards;
 
 private:
+    void Store();
+
     std::filesystem::path file;
     std::vector<AchievementDefinition> definitions;
     std::vector<LeaderboardDefinition> leaderboards;
     std::map<std::string, int> progress;
+    Job pendingStore;
     Scope scope;
 };
 

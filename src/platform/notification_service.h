@@ -1,12 +1,13 @@
 #pragma once
 
+#include "engine/base/date_time.h"
+#include "engine/base/event.h"
+#include "engine/base/fields.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "engine/base/date_time.h"
-#include "engine/base/event.h"
 
 namespace luminars::platform {
 
@@ -14,12 +15,16 @@ struct NotificationContent {
     std::string title{};
     std::string subtitle{};
     std::string body{};
+
+    FIELDS(NotificationContent, title, subtitle, body)
 };
 
 struct Notification {
     std::string id{};
     NotificationContent content{};
     DateTime when{}; // UTC.
+
+    FIELDS(Notification, id, content, when)
 };
 
 struct OpenedNotification {
@@ -34,6 +39,7 @@ class NotificationService {
 public:
     // An empty path keeps the schedule in memory.
     explicit NotificationService(std::filesystem::path file);
+    ~NotificationService();
 
     // Answers the notification's id, which is never used again.
     std::string Schedule(NotificationContent content, DateTime whenUtc);
@@ -42,11 +48,9 @@ public:
     void ClearDelivered();
 
     // Soonest first.
-    const std::vector<Notification>& Pending() const { return pending; }
-    const std::vector<Notification>& Delivered() const { return delivered; }
+    const std::vector<Notification>& Pending() const { return state.pending; }
+    const std::vector<Notification>& Delivered() const { return state.delivered; }
 
-    // Delivers what has fallen due. The platform calls this on every step.
-    void DeliverDue();
     // The player opened a delivered notification. One that fell due before this run began counts as
     // opened from the background.
     void Open(const std::string& id);
@@ -55,13 +59,22 @@ public:
     Event<const OpenedNotification&> OnOpened;
 
 private:
-    void Store() const;
+    struct State {
+        int64_t lastId = 0;
+        std::vector<Notification> pending;
+        std::vector<Notification> delivered;
+
+        FIELDS(State, lastId, pending, delivered)
+    };
+
+    void Store();
+    void DeliverDue();
 
     std::filesystem::path file;
     DateTime startedAt;
-    int64_t lastId = 0;
-    std::vector<Notification> pending;
-    std::vector<Notification> delivered;
+    State state;
+    bool hasChanged = false;
+    Scope scope;
 };
 
 } // namespace luminars::platform

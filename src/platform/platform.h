@@ -1,9 +1,5 @@
 #pragma once
 
-#include <filesystem>
-#include <memory>
-#include <vector>
-
 #include "platform/ad_service.h"
 #include "platform/analytics_log.h"
 #include "platform/backend.h"
@@ -12,6 +8,10 @@
 #include "platform/device.h"
 #include "platform/game_services.h"
 #include "platform/notification_service.h"
+
+#include <filesystem>
+#include <memory>
+#include <vector>
 
 namespace luminars::platform {
 
@@ -40,6 +40,8 @@ struct Platform {
 
 // Replaces the installed platform. Calls that the old backend has not answered are dropped.
 Platform& Install(PlatformOptions options);
+// Lets the services write what they have pending, and closes the backend file. Call it before the game ends.
+void Uninstall();
 
 // The installed platform, as in `platform::Get().backend->GetCatalog(...)`. When none is installed,
 // this installs one that lives in memory and serves no content.
