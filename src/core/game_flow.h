@@ -12,6 +12,9 @@ public:
     static bool IsInstalled();
     // Lasts until `flow` is destroyed or another is installed.
     static void Install(GameFlow& flow);
+
+    // Opens the store: tab 0 sells gold, 1 cash and 2 packs.
+    virtual void GoToGoldBuy(int /*tab*/) {}
 };
 
 } // namespace luminars

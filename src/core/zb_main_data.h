@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/save_file.h"
-#include "engine/base/status.h"
 
 #include <filesystem>
 #include <memory>
@@ -32,8 +31,6 @@ public:
 
     // The state as JSON, for the backend's copy.
     static std::string GetSaveFile();
-    // Replaces the state by such a copy, and saves. Text that cannot be read changes nothing.
-    static Status RestoreSaveFile(std::string_view json);
 
     static bool HasActiveSquadData();
     static bool HasSetCity();

@@ -4,6 +4,7 @@
 #include "engine/base/fields.h"
 #include "match/zb_match_data.h"
 #include "match/zb_match_tracker.h"
+#include "meta/tournament_complete_data.h"
 #include "meta/tournament_progress_data.h"
 #include "meta/zb_battlepass_data.h"
 #include "meta/zb_daily_reward_data.h"
@@ -62,8 +63,8 @@ public:
     bool CanSeeBattlepass() const;
 
     // Null when no season is running, or the player has not begun it.
-    ZBBattlepassProgress* GetCurrentBattlepass();
-    std::string GetCurrentPassId();
+    std::shared_ptr<ZBBattlepassProgress> GetCurrentBattlepass() const;
+    std::string GetCurrentPassId() const;
     // Both save.
     void IncrementQuestProgress(const std::string& questId, int amount = 1);
     void SetQuestProgress(const std::string& questId, int amount);

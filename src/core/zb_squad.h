@@ -110,7 +110,10 @@ public:
 
 private:
     void SetTeamNameString();
-    void AddReplacementKeeper();
+    // From the eleven, else from the bench.
+    CricketerPtr FindCard(int id) const;
+    void FinishChange();
+    CricketerPtr GrantReplacementKeeper();
 
     mutable std::shared_ptr<ZBTeam> myTeam;
 };

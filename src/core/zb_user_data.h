@@ -5,6 +5,7 @@
 #include "engine/base/event.h"
 #include "engine/base/fields.h"
 #include "meta/zb_reward.h"
+#include "services/balance_ledger.h"
 #include "services/zb_achievements.h"
 #include "services/zb_news.h"
 #include "services/zb_notifications.h"
@@ -40,6 +41,7 @@ public:
     // Earned, but not yet shown and granted.
     std::vector<ZBReward> pendingRewards;
     std::map<CurrencyType, int> currencies;
+    BalanceLedger balanceLedger;
     // Missing until the backend has sent it.
     std::optional<EnergyData> challengeEnergyData;
     ZBNotifications notifications;
@@ -79,7 +81,8 @@ public:
     void Set(CurrencyType type, int value) { currencies[type] = value; }
     bool Has(CurrencyType type, int amount) const { return Get(type) >= amount; }
 
-    // The one way a balance changes. It may go below 0. `onComplete` runs on the next step, whatever the backend does.
+    // The one way a balance changes. It may go below 0. `onComplete` runs before this returns, so that price
+    // and goods go together whatever the backend does.
     void AddCurrency(CurrencyType type, int amount, Action onComplete = {});
     void Subtract(CurrencyType type, int amount, Action onComplete = {});
     // Charges the cost if the player has it. If not, and there is no `actionFail`, the store opens.
@@ -119,11 +122,11 @@ public:
     void ScheduleReengagementNotifications();
 
     void AfterLoad() { Reset(); }
-    FIELDS(ZBUserData, matchesWon, lastRandomisedMatch, pendingRewards, currencies, challengeEnergyData, notifications,
-           news, achievements, inventory, gameSettings, storeInventory, storeBattlepass, pendingSeriesCompleted,
-           pendingMatchCompleted, usesFacebook, usesGooglePlayGames, newness, matchesPlayed, matchesWonCount,
-           hasCompletedTutorialStamina, hasCompletedTutorialPvp, hasCompletedTutorialConfidence, hasChangedUsername,
-           questionnaireTeamID)
+    FIELDS(ZBUserData, matchesWon, lastRandomisedMatch, pendingRewards, currencies, balanceLedger, challengeEnergyData,
+           notifications, news, achievements, inventory, gameSettings, storeInventory, storeBattlepass,
+           pendingSeriesCompleted, pendingMatchCompleted, usesFacebook, usesGooglePlayGames, newness, matchesPlayed,
+           matchesWonCount, hasCompletedTutorialStamina, hasCompletedTutorialPvp, hasCompletedTutorialConfidence,
+           hasChangedUsername, questionnaireTeamID)
 };
 
 } // namespace luminars

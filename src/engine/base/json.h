@@ -19,6 +19,8 @@ public:
     static std::optional<Json> Parse(std::string_view text);
 
     bool IsNull() const;
+    // Not there at all, as against written as null.
+    bool IsMissing() const { return !value; }
     bool IsObject() const;
     bool IsArray() const;
 

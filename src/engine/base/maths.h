@@ -53,6 +53,12 @@ constexpr int ToInt(double value)
     return value != value ? 0 : static_cast<int>(Clamp(value, -2147483648.0, 2147483647.0));
 }
 
+// A sum out of range gives the nearest int.
+constexpr int SaturatingAdd(int a, int b)
+{
+    return ToInt(static_cast<double>(a) + b);
+}
+
 // Halves go to the even neighbour.
 inline int RoundToInt(double value)
 {
@@ -88,6 +94,18 @@ constexpr bool Contains(const List& list, const Value& value)
             return true;
     }
     return false;
+}
+
+// `value` may be an item of the list itself.
+template <class List, class Value>
+void RemoveFirst(List& list, const Value& value)
+{
+    for (auto item = list.begin(); item != list.end(); ++item) {
+        if (*item == value) {
+            list.erase(item);
+            return;
+        }
+    }
 }
 
 } // namespace luminars

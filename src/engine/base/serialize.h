@@ -150,6 +150,9 @@ private:
 
 class Deserializer {
 public:
+    // Makes null a wrong type for everything but optionals and pointers, as it is in text that Serializer wrote.
+    bool refusesNull = false;
+
     template <class T>
     bool Read(const Json& json, T& value)
     {
@@ -162,7 +165,9 @@ public:
             value = object;
             return isRead;
         } else {
-            return json.IsNull() || ReadPresent(json, value);
+            if (json.IsNull())
+                return !refusesNull || detail::isA<T, std::shared_ptr> || Fail("a value");
+            return ReadPresent(json, value);
         }
     }
 
@@ -170,7 +175,8 @@ public:
     bool Field(const Json& object, std::string_view key, T& value)
     {
         const Json json = object[key];
-        return json.IsNull() || Read(json, value) || FailInside(key);
+        const bool isLeftOut = refusesNull ? json.IsMissing() : json.IsNull();
+        return isLeftOut || Read(json, value) || FailInside(key);
     }
 
     // Records what was expected, and returns false.
