@@ -3,6 +3,7 @@
 #include "platform/state_file.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace luminars::platform {
 namespace {
@@ -21,8 +22,7 @@ GameServices::GameServices(std::filesystem::path stateFile, std::vector<Achievem
 
 GameServices::~GameServices()
 {
-    if (pendingStore.IsRunning())
-        Store();
+    Store();
 }
 
 void GameServices::Authenticate(std::function<void(SignInStatus)> onResult)
@@ -44,11 +44,12 @@ void GameServices::Increment(const std::string& id, int steps)
     if (done >= definition->steps)
         return;
     done = static_cast<int>(std::min<int64_t>(int64_t{done} + steps, definition->steps));
+    const bool isStorePending = std::exchange(hasChanged, true);
     if (done == definition->steps) {
         Store();
         OnUnlocked.Raise(*definition);
-    } else if (!pendingStore.IsRunning()) {
-        pendingStore = scope.After(storeDelaySeconds, [this] { Store(); });
+    } else if (!isStorePending) {
+        scope.After(storeDelaySeconds, [this] { Store(); });
     }
 }
 
@@ -75,8 +76,8 @@ void GameServices::ShowLeaderboards()
 
 void GameServices::Store()
 {
-    pendingStore.Cancel();
-    StoreState(file, progress);
+    if (std::exchange(hasChanged, false))
+        StoreState(file, progress);
 }
 
 } // namespace luminars::platform

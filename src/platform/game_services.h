@@ -66,7 +66,7 @@ private:
     std::vector<AchievementDefinition> definitions;
     std::vector<LeaderboardDefinition> leaderboards;
     std::map<std::string, int> progress;
-    Job pendingStore;
+    bool hasChanged = false;
     Scope scope;
 };
 

@@ -148,7 +148,9 @@ void BackendFile::Open()
         return database->ReportDamage("it is not a backend file of this version");
 
     // An empty file has nothing to lose, so creating the tables does not wait for the disk.
-    database->RunScript("PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL; BEGIN IMMEDIATE");
+    database->RunScript("PRAGMA synchronous = OFF");
+    database->UseWriteAheadLog();
+    database->RunScript("BEGIN IMMEDIATE");
     // Another game may have got here first.
     if (database->QueryInt("PRAGMA user_version") != schemaVersion)
         database->RunScript(schema);

@@ -7,6 +7,8 @@ namespace {
 
 // Another game that shares the file holds it for a few milliseconds at a time.
 constexpr int busyTimeoutMilliseconds = 2000;
+constexpr int mostRetries = 5;
+constexpr int retryMilliseconds = 20;
 
 Row ReadRow(sqlite3_stmt* statement)
 {
@@ -52,6 +54,22 @@ Database::~Database()
     for (const auto& [sql, statement] : statements)
         sqlite3_finalize(statement);
     sqlite3_close(connection);
+}
+
+void Database::UseWriteAheadLog()
+{
+    if (failure)
+        return;
+    // When two connections make this change at once, SQLite fails one of them instead of letting it wait.
+    const auto change = [this] {
+        return sqlite3_exec(connection, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+    };
+    int result = change();
+    for (int retries = 0; result == SQLITE_BUSY && retries < mostRetries; ++retries) {
+        sqlite3_sleep(retryMilliseconds);
+        result = change();
+    }
+    Check(result);
 }
 
 void Database::RunScript(Sql sql)

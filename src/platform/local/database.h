@@ -53,6 +53,9 @@ public:
     Database& operator=(const Database&) = delete;
     ~Database();
 
+    // Lets other connections read while one writes. The file remembers it.
+    void UseWriteAheadLog();
+
     // Runs several statements without parameters.
     void RunScript(Sql sql);
     // Answers how many rows were changed.
