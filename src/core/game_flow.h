@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/base/event.h"
+
+#include <string>
+
 namespace luminars {
 
 // What the rules ask of the screens above them. The menus install themselves here while they exist; the rest of the
@@ -15,6 +19,15 @@ public:
 
     // Opens the store: tab 0 sells gold, 1 cash and 2 packs.
     virtual void GoToGoldBuy(int /*tab*/) {}
+
+    // A question with accept and decline buttons. With nobody to ask, it is declined.
+    virtual void Ask(const std::string& /*heading*/, const std::string& /*text*/, Action /*onAccept*/, Action onDecline)
+    {
+        Invoke(onDecline);
+    }
+    // A message with an OK button only.
+    virtual void Tell(const std::string& /*heading*/, const std::string& /*text*/, Action /*onOk*/) {}
+    virtual void Quit() {}
 };
 
 } // namespace luminars

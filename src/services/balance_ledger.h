@@ -36,6 +36,7 @@ struct BalanceLedger {
     // Changes that wait for a load.
     std::map<CurrencyType, int> unmerged;
 
+    bool operator==(const BalanceLedger&) const = default;
     FIELDS(BalanceLedger, playerId, unconfirmed, unmerged)
 };
 

@@ -141,6 +141,25 @@ public:
     // Hands the news to the profile's record; a failure leaves that alone. onComplete runs either way.
     static void ReadTitleNews(Action onComplete = {});
 
+    static inline platform::TitleData titleData;
+    static inline Rows<ZBPack> packsFromServer;
+    static inline Rows<ZBBattlepass> battlepassesFromServer;
+    static inline Rows<ZBPlayerCardTypes> playerCardTypesFromServer;
+    static inline Rows<ZBDataTypes::ZBCricketer> cricketersFromServer;
+    static inline Rows<ZBMatchData> matchesFromServer;
+    static inline Rows<ZBTeam> teamsFromServer;
+    static inline Rows<ZBDataTypes::TeamCollections> teamCollectionsFromServer;
+    static inline Rows<ZBKit> kitsFromServer;
+    static inline Rows<ZBLogo> logosFromServer;
+    static inline Rows<ZBQuest> questsFromServer;
+    static inline Rows<ZBTournamentData> tournamentsFromServer;
+    static inline Rows<ZBPack> runsPacksFromServer;
+    static DailyRewardPrizes dailyRewardsFromServer;
+    static inline std::string eventData;
+    static inline std::vector<ZBNewsItem> newsItems;
+
+    // Look-ups: zb_backend_lookups.cpp
+
     // The server's row, else the built-in one, else null.
     static const ZBPack* GetPack(std::string_view packID);
     static const ZBTeam* GetTeam(std::string_view id);
@@ -167,23 +186,6 @@ public:
 
     // Makes GetPack answer this pack for its id, and answers the kept row.
     static const ZBPack* AddPack(ZBPack newPack);
-
-    static inline platform::TitleData titleData;
-    static inline Rows<ZBPack> packsFromServer;
-    static inline Rows<ZBBattlepass> battlepassesFromServer;
-    static inline Rows<ZBPlayerCardTypes> playerCardTypesFromServer;
-    static inline Rows<ZBDataTypes::ZBCricketer> cricketersFromServer;
-    static inline Rows<ZBMatchData> matchesFromServer;
-    static inline Rows<ZBTeam> teamsFromServer;
-    static inline Rows<ZBDataTypes::TeamCollections> teamCollectionsFromServer;
-    static inline Rows<ZBKit> kitsFromServer;
-    static inline Rows<ZBLogo> logosFromServer;
-    static inline Rows<ZBQuest> questsFromServer;
-    static inline Rows<ZBTournamentData> tournamentsFromServer;
-    static inline Rows<ZBPack> runsPacksFromServer;
-    static DailyRewardPrizes dailyRewardsFromServer;
-    static inline std::string eventData;
-    static inline std::vector<ZBNewsItem> newsItems;
 
     // Balances and inventory: zb_backend_currencies.cpp
 
