@@ -11,7 +11,7 @@ std::vector<std::string> AccessorNames(const std::vector<std::string_view>& keys
     std::map<std::string, int> uses;
     for (const std::string_view key : keys) {
         std::string name(key);
-        std::erase_if(name, [](char c) { return c == ' ' || c == '-' || c == '.'; });
+        std::erase_if(name, [](char c) { return c == ' ' || c == '-' || c == '.' || c == '\''; });
         if (!name.empty() && name[0] >= 'A' && name[0] <= 'Z')
             name[0] += 'a' - 'A';
         const int earlier = uses[name]++;

@@ -92,6 +92,9 @@ struct ZBCricketer {
 class SheetZBCricketer : public Sheet<ZBCricketer> {
 public:
     using Sheet::Sheet;
+
+    // The rows in the form in which the backend serves the live roster.
+    std::string ToRosterText() const;
 };
 
 } // namespace luminars::ZBDataTypes
