@@ -8,6 +8,7 @@ namespace luminars {
 class Screen {
 public:
     static constexpr glm::ivec2 defaultSize{1280, 720};
+    static constexpr glm::ivec2 smallestSize{320, 180};
 
     static glm::ivec2 Size();
     static int Width() { return Size().x; }

@@ -8,8 +8,6 @@
 namespace luminars {
 namespace {
 
-constexpr glm::ivec2 smallestWindow{320, 180};
-
 // The window outlives every restart of the game inside one process, as the GL objects in its context do.
 SDL_Window* window = nullptr;
 bool onDisplay = false;
@@ -141,7 +139,7 @@ Status Window::Open(const WindowOptions& options)
         return status;
 
     onDisplay = true;
-    SDL_SetWindowMinimumSize(window, smallestWindow.x, smallestWindow.y);
+    SDL_SetWindowMinimumSize(window, Screen::smallestSize.x, Screen::smallestSize.y);
     SDL_GL_SetSwapInterval(1);
     UpdateScreenSize();
     return Status::Ok();
@@ -154,7 +152,7 @@ Status Window::OpenWithoutDisplay()
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return Status::Failure(std::string("Cannot draw without a display (") + SDL_GetError() + ").");
-    return CreateWindowAndContext({.size = smallestWindow}, SDL_WINDOW_HIDDEN);
+    return CreateWindowAndContext({.size = Screen::smallestSize}, SDL_WINDOW_HIDDEN);
 }
 
 void Window::Hide()

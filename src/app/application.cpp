@@ -1,0 +1,72 @@
+#include "app/application.h"
+
+#include "app/scene_list.h"
+#include "engine/audio/mixer.h"
+#include "engine/base/build_info.h"
+#include "engine/base/data_folder.h"
+#include "engine/base/log.h"
+#include "engine/base/reset.h"
+#include "engine/host/desktop.h"
+#include "engine/host/interface_layer.h"
+#include "engine/host/window.h"
+#include "engine/scene/scenes.h"
+#include "platform/platform.h"
+
+#include <fmt/format.h>
+
+namespace luminars {
+namespace {
+
+constexpr const char* deploymentFile = "deployment.json";
+
+void InstallPlatform(const Options& options)
+{
+    platform::Install({
+        .dataFolder = DataFolder::Path(),
+        .backendFile = options.backendFile,
+        .settings = platform::DeploymentSettings::Load(DataFolder::Path() / deploymentFile),
+        .host = {.copyToClipboard = Desktop::SetClipboardText, .openUrl = Desktop::OpenLink},
+    });
+}
+
+} // namespace
+
+Application::Application() : engine(interface.get()) {}
+
+Application::~Application()
+{
+    Window::Hide();
+    // The scenes go first, since they may still save and use the platform.
+    Scenes::Clear();
+    audio::Mixer::Close();
+    platform::Uninstall();
+    DataFolder::Close();
+    ResetGlobals();
+}
+
+Status Application::Start(const Options& options, Display display)
+{
+    RegisterScenes();
+    if (!Scenes::IsRegistered(options.scene)) {
+        return Status::Failure(fmt::format("There is no scene \"{}\". The scenes are: {}.", options.scene,
+                                           fmt::join(Scenes::Names(), ", ")));
+    }
+    if (Status status = DataFolder::Open(options.dataFolder.empty() ? DataFolder::Default() : options.dataFolder);
+        !status)
+        return status;
+    Log::Info("Luminars {} is starting", GameVersion());
+
+    Screen::SetSize(options.size);
+    if (display == Display::Window) {
+        if (Status status = Window::Open({"Luminars", options.size, options.fullscreen}); !status)
+            return status;
+        audio::Mixer::Open();
+    }
+    InstallPlatform(options);
+
+    Scenes::Load(options.scene);
+    Scenes::EndStep();
+    return Status::Ok();
+}
+
+} // namespace luminars
