@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/base/vector.h"
+#include "engine/gfx/texture.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace luminars::ui {
+
+// The catalogue of pictures. A name is only ever a key here, never part of a path, and its case does not matter.
+//
+// "Flags/india" is the file assets/pictures/Flags/india.svg if there is one, and otherwise whatever the family
+// "Flags/" makes of the member "india". Families with longer prefixes are asked first.
+class Pictures {
+public:
+    // The member is the rest of the name, as it was asked for. Nothing means that the family has no such picture.
+    using SvgMaker = std::function<std::optional<std::string>(std::string_view member)>;
+    // The same, for pictures that are painted. `size` has the shape of the family's natural size.
+    using BitmapMaker = std::function<std::optional<gfx::Bitmap>(std::string_view member, glm::ivec2 size)>;
+
+    // Adding a name or prefix again replaces it. What is added lasts as long as the process.
+    static void AddSvg(std::string_view name, std::string svg);
+    static void AddSvgFamily(std::string_view prefix, SvgMaker maker);
+    static void AddBitmapFamily(std::string_view prefix, Vec2 naturalSize, BitmapMaker maker);
+
+    // The only query that does not log a missing picture. The others do, once for each name.
+    static bool Has(std::string_view name);
+    static std::optional<Vec2> NaturalSize(std::string_view name);
+    // The picture drawn afresh, as large as fits in `size` without changing its shape.
+    static std::optional<gfx::Bitmap> Render(std::string_view name, glm::ivec2 size);
+    // The same from a cache, which drops what has gone unused the longest when it outgrows its budget.
+    static gfx::TexturePtr GetTexture(std::string_view name, glm::ivec2 size);
+
+    static constexpr size_t cacheBudget = 48 << 20;
+    static size_t CachedBytes();
+};
+
+} // namespace luminars::ui
