@@ -142,11 +142,10 @@ void CricketerModified::MatchComplete(int xpEarned)
 
 void CricketerModified::MatchComplete(const ZBMatch& match)
 {
-    // The opponents may have the same cricketer, so only the player's own innings counts.
-    const ZBMatchParticipant* player = match.GetPlayerParticipant();
+    // The opponents may have the same cricketer, and the innings of a player who bowls is made up.
     const ZBBatter* batted = nullptr;
-    if (const Inning* inning = player ? match.GetInning(*player) : nullptr) {
-        for (const ZBBatter& batter : inning->battingTeam.batters) {
+    if (match.IsUserBatting()) {
+        for (const ZBBatter& batter : match.BattingTeam().batters) {
             if (batter.id == id)
                 batted = &batter;
         }

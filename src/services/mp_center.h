@@ -8,6 +8,7 @@
 namespace luminars {
 
 class ZBMatch;
+struct ZBPvPResult;
 
 // The player's side of a turn-based match.
 struct MPMatch {
@@ -37,6 +38,12 @@ public:
     static void StartMatch(const ZBMatch& /*match*/) {}
     static void CompleteTurn(const ZBMatch& /*match*/) {}
     static void FinishMatch(const ZBMatch& /*match*/) {}
+
+    // Asks the simulated head-to-head opponent to answer the player's latest ball. The callback runs once: after a
+    // pause in real time, or at once when the opponent is level. A caller that can end first must guard it.
+    static void SendPvpShotResult(const ZBMatch& match, std::function<void(const ZBPvPResult&)> onResult);
+    // The opponent's strength from 0 to 1; it is 0.75 for equal ratings.
+    static float CalculateDifficulty(int myOvr, int opponentOverall);
 
     static constexpr const char* signedOutPlayerID = "Player";
     static constexpr const char* signedOutPlayerName = "You";
