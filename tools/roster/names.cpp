@@ -132,7 +132,9 @@ public:
     {
         while (count > 0) {
             Person& person = roster.random.Pick(roster.people);
-            if (person.cards.size() == 1 && Contains(namings, &NamingOf(person)) && varied.insert(&person).second) {
+            const bool hasRoom = person.firstname.size() + person.lastname.size() <= 16;
+            if (person.cards.size() == 1 && hasRoom && Contains(namings, &NamingOf(person)) &&
+                varied.insert(&person).second) {
                 change(person);
                 --count;
             }
