@@ -1,6 +1,7 @@
 #include "engine/host/engine.h"
 
 #include "engine/base/clock.h"
+#include "engine/base/log.h"
 #include "engine/base/reset.h"
 #include "engine/gfx/camera.h"
 #include "engine/gfx/framebuffer.h"
@@ -33,6 +34,33 @@ Framebuffer& FitToScreen(std::unique_ptr<Framebuffer>& surface, Framebuffer::Kin
     return *surface;
 }
 
+// Smooth edges about double the cost of drawing in software, so there they are kept only while the frame rate holds.
+class EdgeChooser {
+public:
+    Engine::Edges Current() const { return edges; }
+
+    void Record(double frameSeconds)
+    {
+        // One stall, such as a shader being compiled, must not decide it.
+        average += (std::min(frameSeconds, 2.0 * Clock::step) - average) / framesRemembered;
+        if (edges == Engine::Edges::Smooth && average > Clock::step) {
+            edges = Engine::Edges::Rough;
+            // Each failure makes the next try less likely, so the picture cannot flicker between the two.
+            retryBelow *= retryShrink;
+        } else if (average < retryBelow) {
+            edges = Engine::Edges::Smooth;
+        }
+    }
+
+private:
+    static constexpr int framesRemembered = 60;
+    static constexpr double retryShrink = 0.8;
+
+    Engine::Edges edges = Engine::Edges::Smooth;
+    double average = 0;
+    double retryBelow = Clock::step / 2;
+};
+
 } // namespace
 
 Engine::Engine(InterfaceLayer* interface) : interface(interface) {}
@@ -51,7 +79,7 @@ void Engine::Step(int count)
 
 void Engine::Run()
 {
-    const Edges edges = gfx::IsSoftwareRenderer() ? Edges::Rough : Edges::Smooth;
+    EdgeChooser edges;
     StepPacer pacer;
     double then = Clock::RealTime();
     while (!state.isQuitting) {
@@ -69,9 +97,14 @@ void Engine::Run()
         if (steps == 0) {
             std::this_thread::sleep_for(std::chrono::duration<double>(pacer.SecondsToNextStep()));
         } else if (!Window::IsMinimised()) {
-            Draw(edges, true);
+            Draw(edges.Current(), true);
+            if (gfx::IsSoftwareRenderer()) {
+                glFinish();
+                edges.Record(Clock::RealTime() - now);
+            }
             Window::Present();
-            ++state.frameCount;
+            if (++state.frameCount == 1)
+                Log::Info("The first frame is shown after {:.2f} s", Clock::RealTime());
         }
     }
 }

@@ -1,0 +1,94 @@
+#include "engine/audio/audio_source.h"
+#include "engine/audio/mixer.h"
+#include "engine/base/data_folder.h"
+#include "engine/base/files.h"
+#include "engine/base/reset.h"
+#include "engine/scene/scenes.h"
+
+#include <chrono>
+#include <cstring>
+#include <gmock/gmock.h>
+#include <thread>
+
+namespace luminars::audio {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class AudioTest : public testing::Test {
+protected:
+    void SetUp() override { ResetGlobals(); }
+
+    void TearDown() override
+    {
+        Mixer::Close();
+        ResetGlobals();
+    }
+
+    AudioSource& AddSource(std::string name, bool loop)
+    {
+        const SoundPtr sound = Sound::Mono(std::move(name), 0.5f, [this](std::span<float> samples) {
+            ++soundsMade;
+            std::ranges::fill(samples, 0.6f);
+        });
+        return Scenes::Root().CreateChild().AddComponent<AudioSource>(sound, 1.0f, loop);
+    }
+
+    int soundsMade = 0;
+};
+
+TEST_F(AudioTest, WithoutADeviceSoundsPlayAndEndButAreNeverMade)
+{
+    AudioSource& crack = AddSource("crack", false);
+    AudioSource& crowd = AddSource("crowd", true);
+    crack.Play();
+    crowd.Play();
+    Scenes::Step(29);
+    EXPECT_THAT(Mixer::Audible(), ElementsAre("crack", "crowd"));
+    Scenes::Step(2);
+    EXPECT_THAT(Mixer::Audible(), ElementsAre("crowd"));
+    crowd.GetNode().Destroy();
+    EXPECT_THAT(Mixer::Audible(), IsEmpty());
+    EXPECT_EQ(soundsMade, 0);
+}
+
+TEST_F(AudioTest, MutingKeepsASoundGoingButDisablingEndsIt)
+{
+    AudioSource& music = AddSource("music", true);
+    music.SetMuted(true);
+    music.Play();
+    EXPECT_THAT(Mixer::Audible(), IsEmpty());
+    music.SetMuted(false);
+    EXPECT_THAT(Mixer::Audible(), ElementsAre("music"));
+
+    music.SetEnabled(false);
+    music.Play();
+    music.SetEnabled(true);
+    EXPECT_FALSE(music.IsPlaying());
+}
+
+TEST_F(AudioTest, TheDeviceHearsTheMixAndItNeverClips)
+{
+    const TemporaryFolder folder;
+    const auto recording = folder.Path() / "mix.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    ASSERT_TRUE(Mixer::Open());
+    AddSource("one", true).Play();
+    AddSource("two", true).Play();
+
+    // Together they come to 1.2, and either alone to 0.6.
+    float loudest = 0;
+    for (int tries = 0; tries < 1000 && loudest < 0.9f; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const std::string bytes = Files::Read(recording).value_or("");
+        if (bytes.size() >= sizeof loudest)
+            std::memcpy(&loudest, bytes.data() + bytes.size() - sizeof loudest, sizeof loudest);
+    }
+    EXPECT_GT(loudest, 0.9f);
+    EXPECT_LT(loudest, 1);
+}
+
+} // namespace
+} // namespace luminars::audio
