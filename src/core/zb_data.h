@@ -66,6 +66,9 @@ public:
     static const ZBDataTypes::SheetPlayerCardType playerCardType;
     static const ZBDataTypes::SheetZBCricketer zBCricketer;
     static const ZBDataTypes::SheetNews news;
+
+    // A table builds itself on first use. This builds them all at start-up, so that no later frame pays for one.
+    static void BuildAll();
 };
 
 } // namespace luminars
