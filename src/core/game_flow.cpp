@@ -1,5 +1,8 @@
 #include "core/game_flow.h"
 
+#include "engine/base/log.h"
+#include "meta/zb_pack.h"
+
 namespace luminars {
 
 namespace {
@@ -28,6 +31,12 @@ bool GameFlow::IsInstalled()
 void GameFlow::Install(GameFlow& flow)
 {
     installed = &flow;
+}
+
+void GameFlow::AwardPack(const ZBPack& pack, Action onComplete, bool, bool)
+{
+    Log::Error("There is no screen to open the pack {} on", pack.id);
+    Invoke(std::move(onComplete));
 }
 
 } // namespace luminars

@@ -6,6 +6,8 @@
 
 namespace luminars {
 
+struct ZBPack;
+
 // What the rules ask of the screens above them. The menus install themselves here while they exist; the rest of the
 // time the defaults below answer, so the rules never need to check.
 class GameFlow {
@@ -28,6 +30,10 @@ public:
     // A message with an OK button only.
     virtual void Tell(const std::string& /*heading*/, const std::string& /*text*/, Action /*onOk*/) {}
     virtual void Quit() {}
+
+    // Opens the pack in front of the player and grants what it holds.
+    virtual void AwardPack(const ZBPack& pack, Action onComplete = {}, bool showSquadButton = true,
+                           bool skipSequence = false);
 };
 
 } // namespace luminars

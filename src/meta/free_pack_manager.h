@@ -51,6 +51,8 @@ public:
 private:
     // Nothing for a pack that is not given away.
     std::optional<TimeSpan> GetWait(const ZBPack& pack) const;
+    void RefillFreePacks();
+    void RefillPremiumPacks();
 
     const ZBPack* currentFreePack;
     const ZBPack* currentPremiumPack;

@@ -75,6 +75,8 @@ public:
 
 private:
     void Book(TournamentMatchData& fixture, TournamentMatchWinner result, ZBMatchResult summary);
+    // Moves the position to the first undecided fixture of the player's group.
+    void UpdateMatchIndex();
 
     FIELDS(TournamentProgressData, setup, groups, previousGroups, currentGroups, playerTeam, currentMatchIndex, overs,
            difficulty)

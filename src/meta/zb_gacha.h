@@ -35,7 +35,7 @@ public:
                                                      int overrideRandomness = randomRoll);
 
     static std::optional<ZBReward> GetRewardFromGachaItem(const ZBGachaItem& item);
-    // Shards of a built-in team that has every tag. When only the rarity rules them all out, the nearest one serves.
+    // Shards of a built-in team that has every tag. A rarity that the named collection lacks gives way to the nearest.
     static std::optional<ZBTeamShard> GetTeamFromGacha(const ZBGachaItem& item);
 
     // While `value` is above 0, answers the teams of the pool that pass the test. One of them, chosen at random, is
