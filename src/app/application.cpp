@@ -7,9 +7,10 @@
 #include "engine/base/log.h"
 #include "engine/base/reset.h"
 #include "engine/host/desktop.h"
-#include "engine/host/interface_layer.h"
 #include "engine/host/window.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/fonts.h"
+#include "engine/ui/interface.h"
 #include "platform/platform.h"
 
 #include <fmt/format.h>
@@ -31,7 +32,7 @@ void InstallPlatform(const Options& options)
 
 } // namespace
 
-Application::Application() : engine(interface.get()) {}
+Application::Application() : interface(std::make_unique<ui::Interface>()), engine(interface.get()) {}
 
 Application::~Application()
 {
@@ -51,6 +52,8 @@ Status Application::Start(const Options& options, Display display)
         return Status::Failure(fmt::format("There is no scene \"{}\". The scenes are: {}.", options.scene,
                                            fmt::join(Scenes::Names(), ", ")));
     }
+    if (Status status = ui::Fonts::Check(); !status)
+        return status;
     if (Status status = DataFolder::Open(options.dataFolder.empty() ? DataFolder::Default() : options.dataFolder);
         !status)
         return status;

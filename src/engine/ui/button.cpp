@@ -9,10 +9,10 @@ namespace {
 
 constexpr float hoverLight = 0.1f;
 constexpr float pressShade = 0.1f;
-constexpr float hoverScale = 1.03f;
+constexpr float hoverLift = 5;
 constexpr float pressScale = 0.96f;
 constexpr float lipLeftWhenPressed = 0.25f;
-constexpr float disabledContentAlpha = 0.55f;
+constexpr float disabledContentAlpha = 0.68f;
 
 const ResetHook resetHook{[] { Button::OnAnyClick.Clear(); }};
 
@@ -129,9 +129,10 @@ void Button::Paint(Painter& painter)
         content.origin.y = sink + drop;
     } else if (hasBox && isLit) {
         Recolor(look, [](Color color) { return color.Lighter(hoverLight); });
-    } else if (isDown || isLit) {
-        const float scale = isDown ? pressScale : hoverScale;
-        content = Affine::Scaled(scale, face.Center() * (1 - scale));
+    } else if (isDown) {
+        content = Affine::Scaled(pressScale, face.Center() * (1 - pressScale));
+    } else if (isLit) {
+        content.origin.y = -hoverLift;
     }
 
     painter.Box(face, look);

@@ -7,7 +7,7 @@ namespace luminars::ui {
 class IconView;
 class Label;
 
-// Anything that can be tapped. Its hovered, pressed and disabled looks follow from its box; one without a box swells
+// Anything that can be tapped. Its hovered, pressed and disabled looks follow from its box; one without a box lifts
 // and shrinks instead. A clone of a button also runs the original's handlers, for as long as the original lives.
 class Button : public Element {
 public:

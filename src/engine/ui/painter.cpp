@@ -3,6 +3,8 @@
 #include "engine/ui/glyph_atlas.h"
 #include "engine/ui/text_layout.h"
 
+#include <deque>
+
 namespace luminars::ui {
 namespace {
 
@@ -46,7 +48,14 @@ gfx::Pixel Mix(gfx::Pixel from, gfx::Pixel to, float share)
 } // namespace
 
 struct Painter::Device {
-    QuadBatch batch;
+    // Making a picture may itself paint, on another surface, so each painter that is at work has a batch.
+    QuadBatch& TakeBatch()
+    {
+        return batchesInUse++ < batches.size() ? batches[batchesInUse - 1] : batches.emplace_back();
+    }
+
+    std::deque<QuadBatch> batches;
+    size_t batchesInUse = 0;
     GlyphAtlas atlas;
 };
 
@@ -83,14 +92,16 @@ Painter::Device& Painter::GetDevice()
     return device;
 }
 
-Painter::Painter(glm::ivec2 surfaceSize) : state{.clip = {{0, 0}, surfaceSize}}, device(GetDevice())
+Painter::Painter(glm::ivec2 surfaceSize)
+    : state{.clip = {{0, 0}, surfaceSize}}, device(GetDevice()), batch(device.TakeBatch())
 {
-    device.batch.Begin(surfaceSize);
+    batch.Begin(surfaceSize);
 }
 
 Painter::~Painter()
 {
-    device.batch.Flush();
+    batch.Flush();
+    --device.batchesInUse;
 }
 
 bool Painter::IsAtRest() const
@@ -134,9 +145,8 @@ Painter::Patch Painter::Place(const Rect& rect) const
 void Painter::AddPart(const Patch& patch, const Rect& part, Shader shader, unsigned texture)
 {
     if (!part.IsEmpty()) {
-        device.batch.Add(
-            {patch.At(part.position), patch.At(part.At({1, 0})), patch.At(part.End()), patch.At(part.At({0, 1}))},
-            shader, texture, state.clip);
+        batch.Add({patch.At(part.position), patch.At(part.At({1, 0})), patch.At(part.End()), patch.At(part.At({0, 1}))},
+                  shader, texture, state.clip);
     }
 }
 
@@ -155,8 +165,8 @@ void Painter::AddFilled(const Patch& patch, Fill fill, Shader shader, unsigned t
         return patch.At(patch.Bled(RimPoint(std::min(turn, fill.amount), fill.mode == FillMode::Clockwise)));
     };
     for (float turn = 0; turn < fill.amount; turn += 0.25f) {
-        device.batch.Add({patch.At({0.5f, 0.5f}), rim(turn), rim(turn + 0.125f), rim(turn + 0.25f)}, shader, texture,
-                         state.clip);
+        batch.Add({patch.At({0.5f, 0.5f}), rim(turn), rim(turn + 0.125f), rim(turn + 0.25f)}, shader, texture,
+                  state.clip);
     }
 }
 
@@ -228,7 +238,7 @@ void Painter::Triangle(Vec2 a, Vec2 b, Vec2 c, Color color)
     const auto corner = [&](Vec2 point) {
         return QuadBatch::Vertex{.position = state.transform.Apply(point), .color = Premultiplied(color)};
     };
-    device.batch.Add({corner(a), corner(b), corner(c), corner(c)}, Shader::Flat, 0, state.clip);
+    batch.Add({corner(a), corner(b), corner(c), corner(c)}, Shader::Flat, 0, state.clip);
 }
 
 void Painter::Picture(const Rect& rect, const gfx::TexturePtr& texture, const PictureOptions& options)
@@ -236,7 +246,7 @@ void Painter::Picture(const Rect& rect, const gfx::TexturePtr& texture, const Pi
     if (!texture || rect.IsEmpty())
         return;
     Patch patch = Place(rect);
-    const unsigned id = device.batch.Hold(texture);
+    const unsigned id = batch.Hold(texture);
     // A picture that was rasterised for this size is copied pixel for pixel.
     const Vec2 texels = Vec2(texture->Size()) * options.uv.size;
     if (IsAtRest() && options.uv.size == Vec2(1) &&
@@ -273,7 +283,7 @@ void Painter::AddGlyph(const PlacedGlyph& placed, Vec2 origin, Color color, floa
     const float pixelSize = std::max(1.0f, std::round(std::min(wanted, largestGlyph) * phases) / phases);
     const auto* entries = device.atlas.Find(placed.glyph, pixelSize, phases);
     if (!entries) {
-        device.batch.Flush();
+        batch.Flush();
         device.atlas.Clear();
         entries = device.atlas.Find(placed.glyph, pixelSize, phases);
         if (!entries)
@@ -294,8 +304,8 @@ void Painter::AddGlyph(const PlacedGlyph& placed, Vec2 origin, Color color, floa
     const auto corner = [&](Vec2 at) {
         return QuadBatch::Vertex{toPixels.Apply(entry.quad.At(at)), entry.uv.At(at), pixel};
     };
-    device.batch.Add({corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})}, Shader::Shaped,
-                     device.atlas.TextureId(), state.clip);
+    batch.Add({corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})}, Shader::Shaped,
+              device.atlas.TextureId(), state.clip);
 }
 
 } // namespace luminars::ui

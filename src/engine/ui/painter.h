@@ -65,6 +65,7 @@ private:
     void AddGlyph(const PlacedGlyph& placed, Vec2 origin, Color color, float rasterScale);
 
     Device& device;
+    QuadBatch& batch;
 };
 
 } // namespace luminars::ui

@@ -16,6 +16,8 @@ constexpr float subScale = 0.6f;
 constexpr float subDrop = 0.1f;
 // An icon in a line, against the height of the capitals.
 constexpr float inlineIconScale = 1.35f;
+// The heading face is drawn tighter than reads well on a screen.
+constexpr float headingTracking = 0.018f;
 // Rounding must not make text miss the very room that it asked for.
 constexpr float slack = 0.05f;
 constexpr size_t longestTag = 48;
@@ -105,8 +107,9 @@ void TextLayout::Set(std::string_view text, const TextStyle& newStyle, Markup ma
 
 void TextLayout::Append(Glyph glyph, float scale, float drop, std::optional<Color> color)
 {
+    const float tracking = style.face == Face::Heading ? headingTracking : 0;
     if (!characters.empty() && characters.back().glyph.code != '\n')
-        characters.back().advance += Fonts::Kerning(characters.back().glyph, glyph) * scale;
+        characters.back().advance += (Fonts::Kerning(characters.back().glyph, glyph) + tracking) * scale;
     characters.push_back({glyph, scale, drop, Fonts::Advance(glyph) * scale, color});
 }
 

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# A journey is only worth something if the driver can fail.
+#   check_failures.sh DRIVER
+set -u
+driver=$1
+status=0
+
+# check EXIT_CODE WORDS_IN_OUTPUT LINE...
+check() {
+    local expected=$1 words=$2 output code
+    shift 2
+    output=$(printf '%s\n' "$@" | "$driver" --scene broken - 2>&1)
+    code=$?
+    if [ $code != "$expected" ] || [[ $output != *"$words"* ]]; then
+        printf 'Wanted exit code %s and "%s" from: %s\nGot %s:\n%s\n\n' "$expected" "$words" "$*" $code "$output"
+        status=1
+    fi
+}
+
+check 1 'is cut short' 'audit'
+check 1 'FAILED at -:2: expect "Missing"' 'wait 1' 'expect "Missing"'
+check 1 '"Complain"' 'expect #nothing'
+check 1 'is on the screen' 'absent "Broken"'
+check 1 'is not "text" or #name' 'absent Broken'
+check 1 'never appeared' 'until "Missing"'
+check 1 'is disabled' 'tap "Disabled"'
+check 1 'is covered' 'tap "Trap"' 'tap "Complain"'
+check 1 'an error was logged: A complaint' 'tap "Complain"'
+check 0 '' 'allow "complaint"' 'tap "Complain"'
+check 1 'FAILED at -:2: tap "Crash"' 'restart' 'tap "Crash"'
+check 1 'nothing to tap' 'tap "Trap"' 'monkey 5'
+check 1 'there is no command' 'tpa "Trap"'
+check 2 'cannot read' 'include nowhere.steps'
+exit $status

@@ -1,0 +1,53 @@
+#include "drive/inspect/audit.h"
+#include "support/interface_fixture.h"
+
+#include <gmock/gmock.h>
+
+namespace luminars::ui {
+namespace {
+
+using Auditing = InterfaceFixture;
+
+constexpr BoxStyle solid{.color = Color::Black()};
+
+Piece<Label> Words()
+{
+    return Text("Several words", {});
+}
+
+TEST_F(Auditing, NamesEachKindOfFaultUnlessItIsBehindAPopup)
+{
+    const std::pair<const char*, Piece<Element> (*)()> cases[] = {
+        {"is cut short", [] { return Stack(Words().Width(60)); }},
+        {"is cut short", [] { return Stack(ScrollDown(Column(Stack().Height(3000), Words().Width(60)))); }},
+        {"overlaps", [] { return Stack(Words().Place(0, 0, 300, 50), Words().Place(100, 10, 300, 50)); }},
+        {"overlaps", [] { return Stack(Words().Place(0, 0, 300, 50), Tappable().Box(solid).Place(100, 0, 300, 90)); }},
+        {"overlaps", [] { return Stack(Tappable().Place(0, 0, 90, 90), Tappable().Place(50, 0, 90, 90)); }},
+        {"spills out", [] { return Stack(Column(Stack().Height(90), Words().Height(50)).Box(solid).Size(300, 100)); }},
+        {"is clipped", [] { return Stack(Stack(Words().Place(50, 0, 300, 50)).Clip().Size(100)); }},
+        {"is off the screen", [] { return Stack(Tappable().Place(1900, 0, 90, 90)); }},
+        {"too small", [] { return Stack(Stack(Tappable().Size(100)).DesignSize(200, 200).Width(100)); }},
+        {"picture that is missing", [] { return Stack(Picture("nothing")); }},
+        {"icon that is missing", [] { return Stack(Icon("nothing")); }},
+    };
+    for (const auto& [fault, build] : cases) {
+        canvas->DestroyChildren();
+        canvas->Add(build());
+        EXPECT_THAT(drive::Audit(), testing::ElementsAre(testing::HasSubstr(fault)));
+        canvas->Add(Box(solid).BlockPointer());
+        EXPECT_THAT(drive::Audit(), testing::IsEmpty()) << fault;
+    }
+}
+
+TEST_F(Auditing, TargetsPickByNameIndexPathAndWholeWords)
+{
+    const auto row = [](const char* text) { return Row(Text(text, {})).Name("row"); };
+    canvas->Add(Column(row("Score <b>10</b>"), row("Play now"), row("Hidden").Hidden(), row("Faded").Alpha(0)));
+    for (const char* seen : {"\"PLAY NOW\"", "\"score 10\"", "\"10\"", "#row[1]/\"now\"", "#Canvas/#row"})
+        EXPECT_TRUE(robot.Sees(seen)) << seen;
+    for (const char* unseen : {"\"1\"", "\"Hidden\"", "\"Faded\"", "#row[0]/\"now\"", "#row[2]", "#ro"})
+        EXPECT_FALSE(robot.Sees(unseen)) << unseen;
+}
+
+} // namespace
+} // namespace luminars::ui

@@ -1,0 +1,33 @@
+#include "scenes/test_scenes.h"
+
+#include "art/theme.h"
+#include "engine/base/log.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
+
+#include <cstdlib>
+
+namespace luminars {
+namespace {
+
+// Everything that the driver must not let pass.
+void BuildBrokenScene(Node& root)
+{
+    auto& canvas = root.CreateChild<ui::Canvas>();
+    canvas.Add(theme::Page("Broken",
+                           ui::Row(theme::Heading("A heading far too long for its room").Width(160),
+                                   theme::SecondaryButton("Disabled").Disabled(),
+                                   theme::DangerButton("Complain").OnClick([] { Log::Error("A complaint"); }),
+                                   theme::DangerButton("Crash").OnClick([] { std::abort(); }),
+                                   theme::DangerButton("Trap").OnClick([&canvas] { canvas.Add(theme::Dimmer()); }))));
+}
+
+} // namespace
+
+void RegisterTestScenes()
+{
+    Scenes::Register({"showcase", BuildShowcaseScene});
+    Scenes::Register({"broken", BuildBrokenScene});
+}
+
+} // namespace luminars

@@ -1,0 +1,200 @@
+#include "drive/inspect/audit.h"
+
+#include "drive/inspect/survey.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/world_anchor.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <span>
+
+namespace luminars::drive {
+namespace {
+
+using ui::Element;
+using ui::Rect;
+
+constexpr float smallestControl = 88;
+constexpr float tolerance = 2;
+constexpr float solidAlpha = 0.7f;
+
+bool Holds(const Rect& outer, const Rect& inner)
+{
+    const Rect loose = outer.Inset(-tolerance);
+    return loose.Contains(inner.position) && loose.Contains(inner.End());
+}
+
+bool Collide(const Rect& a, const Rect& b)
+{
+    const Vec2 shared = a.Intersection(b).size;
+    return shared.x > tolerance && shared.y > tolerance;
+}
+
+// A surface is a control with no look, which takes taps anywhere.
+bool IsSurface(const Element& element)
+{
+    const auto* button = dynamic_cast<const ui::Button*>(&element);
+    return button && !button->showsFeedback;
+}
+
+bool IsSolid(const Element& element)
+{
+    return element.box.color.a >= solidAlpha;
+}
+
+const ui::Label* AsText(const Element& element)
+{
+    const auto* label = dynamic_cast<const ui::Label*>(&element);
+    return label && !label->Fitted().Glyphs().empty() && label->GetColor().a > 0 ? label : nullptr;
+}
+
+Rect InkOf(const ui::Label& label)
+{
+    return label.ToCanvas().Bounds(label.Fitted().InkBounds().Moved(label.GetLayout().padding.Leading()));
+}
+
+class Auditor {
+public:
+    std::vector<std::string> Run()
+    {
+        for (const Sighting& sighting : sightings) {
+            if (IsSolid(*sighting.element) && sighting.element->blocksPointer && !sighting.element->IsControl())
+                covers.push_back(&sighting);
+        }
+        for (const Sighting& sighting : sightings) {
+            if (!IsBehindSomething(sighting))
+                Check(sighting);
+        }
+        CheckOverlaps();
+        return faults;
+    }
+
+private:
+    struct Shape {
+        const Sighting* sighting;
+        Rect rect;
+        bool isText;
+    };
+
+    void Report(const Element& element, std::string_view fault)
+    {
+        // A list's items all have the same faults.
+        if (std::string line = fmt::format("{} {}", Describe(element), fault); !Contains(faults, line))
+            faults.push_back(std::move(line));
+    }
+
+    bool IsBehindSomething(const Sighting& sighting) const
+    {
+        const Rect seen = sighting.IsVisible() ? sighting.VisiblePart() : sighting.clip;
+        return std::ranges::any_of(covers, [&](const Sighting* cover) {
+            return cover > &sighting && !cover->element->IsUnder(*sighting.element) &&
+                   Holds(cover->VisiblePart(), seen);
+        });
+    }
+
+    void Check(const Sighting& sighting)
+    {
+        const Element& element = *sighting.element;
+        if (const auto* image = dynamic_cast<const ui::Image*>(&element); image && image->IsMissing())
+            Report(element, "shows a picture that is missing");
+        if (const auto* icon = dynamic_cast<const ui::IconView*>(&element); icon && icon->IsMissing())
+            Report(element, "shows an icon that is missing");
+
+        if (const ui::Label* label = AsText(element)) {
+            if (label->IsClipped())
+                Report(element, fmt::format("is cut short: it has {:.0f}x{:.0f}", label->Size().x, label->Size().y));
+            CheckPlace(sighting, InkOf(*label), true);
+        }
+        if (element.IsControl() && !IsSurface(element)) {
+            const Vec2 size = element.RestingRect().size;
+            if (std::min(size.x, size.y) < smallestControl - 0.5f && element.IsInteractableInHierarchy() &&
+                !IgnoresPointer(element))
+                Report(element, fmt::format("is too small to tap: {:.0f}x{:.0f}", size.x, size.y));
+            CheckPlace(sighting, sighting.rect, false);
+        }
+    }
+
+    static bool IgnoresPointer(const Element& element)
+    {
+        return element.ignoresPointer || (element.ParentElement() && IgnoresPointer(*element.ParentElement()));
+    }
+
+    // Follows it up through the boxes, clips and scroll views round it to the screen.
+    void CheckPlace(const Sighting& sighting, Rect rect, bool isText)
+    {
+        if (sighting.element->GetInParents<ui::WorldAnchor>())
+            return;
+        if (const Rect seen = rect.Intersection(sighting.clip); !seen.IsEmpty())
+            shapes.push_back({&sighting, seen, isText});
+
+        // What is pinned or has been moved may hang over an edge on purpose.
+        bool mayOverhang = false;
+        for (const Element* inner = sighting.element; inner->ParentElement(); inner = inner->ParentElement()) {
+            const Element& outer = *inner->ParentElement();
+            if (inner->IsRaised())
+                return;
+            mayOverhang |= inner->GetLayout().pin || inner->LocalMatrix() != Mat4(1);
+            const Rect bounds = outer.ToCanvas().Bounds(outer.ClipRect());
+            if (const auto* scroll = dynamic_cast<const ui::ScrollView*>(&outer)) {
+                const int axis = scroll->GetDirection() == ui::ScrollView::Direction::Across ? 0 : 1;
+                rect.position[axis] = bounds.position[axis];
+                rect.size[axis] = bounds.size[axis];
+            }
+            if (Holds(bounds, rect))
+                continue;
+            if (!outer.ParentElement())
+                return Report(*sighting.element, "is off the screen");
+            if (outer.clipsChildren)
+                return Report(*sighting.element, "is clipped by " + Describe(outer));
+            if (outer.box.color.a > 0 && !mayOverhang)
+                return Report(*sighting.element, "spills out of " + Describe(outer));
+        }
+    }
+
+    // Whether something drawn between the two hides the one behind, as with cards in a fan.
+    static bool IsScreenedOff(const Shape& back, const Shape& front)
+    {
+        const Rect shared = back.rect.Intersection(front.rect);
+        return std::ranges::any_of(std::span(back.sighting + 1, front.sighting + 1), [&](const Sighting& between) {
+            const Element& element = *between.element;
+            const bool isBacking =
+                IsSolid(element) ? !element.IsControl() : dynamic_cast<const ui::Image*>(&element) != nullptr;
+            return isBacking && !element.IsUnder(*back.sighting->element) && Holds(between.VisiblePart(), shared);
+        });
+    }
+
+    void CheckOverlaps()
+    {
+        for (auto back = shapes.begin(); back != shapes.end(); ++back) {
+            for (auto front = back + 1; front != shapes.end(); ++front) {
+                const Element& backElement = *back->sighting->element;
+                const Element& frontElement = *front->sighting->element;
+                if (!Collide(back->rect, front->rect) || frontElement.IsUnder(backElement))
+                    continue;
+                // Text may lie on a control, a small control on a large one, and a control with no look on anything.
+                const bool isFine = !back->isText ? front->isText || Holds(back->rect, front->rect)
+                                                  : !front->isText && !IsSolid(frontElement);
+                if (!isFine && !IsScreenedOff(*back, *front))
+                    Report(backElement, "overlaps " + Describe(frontElement));
+            }
+        }
+    }
+
+    const std::vector<Sighting> sightings = Survey();
+    std::vector<const Sighting*> covers;
+    std::vector<Shape> shapes;
+    std::vector<std::string> faults;
+};
+
+} // namespace
+
+std::vector<std::string> Audit()
+{
+    return Auditor().Run();
+}
+
+} // namespace luminars::drive

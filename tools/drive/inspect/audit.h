@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace luminars::drive {
+
+// What is wrong with the interface as it stands, a line for each fault: text that is cut short, spills or overlaps,
+// a control that is off the screen, too small or partly under another, a missing picture or icon. It looks at what
+// is scrolled away too, but not at what lies behind a popup. Let entry animations finish first.
+std::vector<std::string> Audit();
+
+} // namespace luminars::drive
