@@ -17,7 +17,7 @@ void SaveFile::GiveReward(const ZBReward& reward)
     using enum ZBReward::eRewardType;
     switch (reward.rewardType) {
     case currency:
-        if (const auto type = ParseEnum<CurrencyType>(reward.rewardSubtype))
+        if (const auto type = reward.CastCurrencyType())
             userData.AddCurrency(*type, reward.value);
         else
             Log::Warning("A reward names the unknown currency \"{}\"", reward.rewardSubtype);
@@ -25,7 +25,7 @@ void SaveFile::GiveReward(const ZBReward& reward)
     case cricketer:
         if (const Cricketer* granted = MasterCricketerList::GetCricketer(reward.value); !granted)
             Log::Warning("A reward names cricketer {}, who is not in the roster", reward.value);
-        else if (reward.rewardSubtype == "loan")
+        else if (reward.rewardSubtype == ZBReward::loanSubtype)
             mySquad.AddCricketerLoan(*granted, reward.rewardSubtypeValue);
         else
             mySquad.AddCricketer(*granted);

@@ -262,7 +262,7 @@ private:
     template <class T>
     bool ReadShared(const Json& json, std::shared_ptr<T>& pointer)
     {
-        if (const Json reference = json["$ref"]; !reference.IsNull()) {
+        if (const Json reference = json["$ref"]; !reference.IsMissing()) {
             pointer = std::static_pointer_cast<T>(FindShared(reference, typeid(T)));
             return pointer || Fail("a reference to an earlier object");
         }
