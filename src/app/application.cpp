@@ -14,11 +14,24 @@
 #include "platform/platform.h"
 
 #include <fmt/format.h>
+#include <fstream>
 
 namespace luminars {
 namespace {
 
 constexpr const char* deploymentFile = "deployment.json";
+
+// The backend opens its file only on the first call, and a mistyped path would then look like being offline.
+Status CheckBackendFile(const std::filesystem::path& file)
+{
+    if (file.empty())
+        return Status::Ok();
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    if (!std::ofstream(file, std::ios::app))
+        return Status::Failure(fmt::format("The backend's database {} cannot be written", file.string()));
+    return Status::Ok();
+}
 
 void InstallPlatform(const Options& options)
 {
@@ -56,6 +69,8 @@ Status Application::Start(const Options& options, Display display)
         return status;
     if (Status status = DataFolder::Open(options.dataFolder.empty() ? DataFolder::Default() : options.dataFolder);
         !status)
+        return status;
+    if (Status status = CheckBackendFile(options.backendFile); !status)
         return status;
     Log::Info("Luminars {} is starting", GameVersion());
 

@@ -1,5 +1,6 @@
 #include "app/title_scene.h"
 
+#include "art/theme.h"
 #include "engine/base/log.h"
 #include "engine/gfx/camera.h"
 #include "engine/gfx/mesh_renderer.h"
@@ -8,6 +9,7 @@
 #include "engine/host/engine.h"
 #include "engine/host/input.h"
 #include "engine/scene/tween.h"
+#include "engine/ui/canvas.h"
 
 namespace luminars {
 namespace {
@@ -61,6 +63,8 @@ void BuildTitleScene(Node& root)
     gfx::AddMesh(root, "pitch", gfx::Plane({3, 23}).Move({0, 0, -10}),
                  {.color = pitch, .lit = false, .depth = gfx::Depth::Decal});
     root.CreateChild<Wicket>();
+
+    root.CreateChild<ui::Canvas>().Add(ui::Column(theme::Callout("Luminars")).Padding(theme::margin));
 }
 
 } // namespace luminars

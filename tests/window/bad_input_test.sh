@@ -23,6 +23,7 @@ refuses 'no scene "nowhere"' --scene nowhere
 
 touch "$work/file"
 refuses "cannot be written" --data-dir "$work/file/data"
+refuses "database" --data-dir "$work/other" --backend-db "$work/file/backend.db"
 refuses "no display" --data-dir "$work/other"
 
 start_display

@@ -105,6 +105,9 @@ Bitmap Bitmap::Generate(glm::ivec2 size, const std::function<Color(glm::vec2)>& 
 
 std::optional<Bitmap> Bitmap::FromSvg(std::string_view svg, glm::ivec2 size)
 {
+    // The rasteriser leaks when it finds no document.
+    if (svg.find("<svg") == svg.npos)
+        return std::nullopt;
     SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (!stream)
         return std::nullopt;
