@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/scene_list.h"
+#include "art/pictures/picture_names.h"
 #include "engine/audio/mixer.h"
 #include "engine/base/build_info.h"
 #include "engine/base/data_folder.h"
@@ -60,6 +61,7 @@ Application::~Application()
 
 Status Application::Start(const Options& options, Display display)
 {
+    art::AddPictures();
     RegisterScenes();
     if (!Scenes::IsRegistered(options.scene)) {
         return Status::Failure(fmt::format("There is no scene \"{}\". The scenes are: {}.", options.scene,
