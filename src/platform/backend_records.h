@@ -27,6 +27,7 @@ struct LoginResult {
     std::string playerId{};    // 16 hexadecimal digits.
     std::string displayName{}; // Empty until the player has one.
     bool newlyCreated = false;
+    DateTime created{}; // Tells the account from one with the same id on another backend.
 };
 
 struct CatalogItem {

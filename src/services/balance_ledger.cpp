@@ -9,7 +9,7 @@ namespace luminars {
 void BalanceLedger::Record(CurrencyType type, int amount)
 {
     // Match energy is never read back, so the profile's is all there is to know.
-    const bool isBackendBalanceKnown = type == CurrencyType::MR || (type != CurrencyType::EC && !playerId.empty());
+    const bool isBackendBalanceKnown = type == CurrencyType::MR || (type != CurrencyType::EC && !account.empty());
     if (isBackendBalanceKnown || unconfirmed.contains(type))
         unconfirmed.insert(type);
     else
@@ -27,9 +27,9 @@ int BalanceLedger::Reconcile(CurrencyType type, int profileBalance, int backendB
     return std::max(0, SaturatingAdd(backendBalance, change.mapped()));
 }
 
-void BalanceLedger::CarryOverTo(const std::string& newPlayerId)
+void BalanceLedger::CarryOverTo(const std::string& newAccount)
 {
-    playerId = newPlayerId;
+    account = newAccount;
     unconfirmed.insert(backendCurrencies.begin(), backendCurrencies.end());
     unmerged.clear();
 }

@@ -24,20 +24,20 @@ struct BalanceLedger {
     // The balance that the profile should hold, now that the backend's has been loaded.
     int Reconcile(CurrencyType type, int profileBalance, int backendBalance);
     // Makes the profile's balances those of this account, whatever it holds now.
-    void CarryOverTo(const std::string& newPlayerId);
+    void CarryOverTo(const std::string& newAccount);
 
     bool IsSettled() const { return unconfirmed.empty() && unmerged.empty(); }
     bool IsSettled(CurrencyType type) const { return !unconfirmed.contains(type) && !unmerged.contains(type); }
 
     // The account that the balances belong to; empty before the first load.
-    std::string playerId;
+    std::string account;
     // Balances that the backend has still to accept. No load replaces them.
     std::set<CurrencyType> unconfirmed;
     // Changes that wait for a load.
     std::map<CurrencyType, int> unmerged;
 
     bool operator==(const BalanceLedger&) const = default;
-    FIELDS(BalanceLedger, playerId, unconfirmed, unmerged)
+    FIELDS(BalanceLedger, account, unconfirmed, unmerged)
 };
 
 } // namespace luminars

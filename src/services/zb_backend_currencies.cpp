@@ -34,6 +34,7 @@ struct MatchEnergyResults {
 
 // Settling is the exchange that brings the backend's balances into line with the profile's. One runs at a time.
 struct State {
+    std::string account; // The one that is signed in.
     bool isSettling = false;
     std::vector<Action> afterSettling;
     Job nextSettling;
@@ -95,9 +96,9 @@ void TakeBalances(ZBUserData& profile, ZBCurrenciesData& data)
 {
     BalanceLedger& ledger = profile.balanceLedger;
     const auto before = std::pair(profile.currencies, ledger);
-    if (!ledger.playerId.empty() && ledger.playerId != MPCenter::PlayerID)
-        ledger.CarryOverTo(MPCenter::PlayerID);
-    ledger.playerId = MPCenter::PlayerID;
+    if (!ledger.account.empty() && ledger.account != state.account)
+        ledger.CarryOverTo(state.account);
+    ledger.account = state.account;
 
     for (auto& [type, balance] : data.dict)
         balance = ledger.Reconcile(type, profile.Get(type), balance);
@@ -310,15 +311,17 @@ void ZBBackend::SetCurrency(CurrencyType type, int amount, int /*balance*/)
 
 void ZBBackend::AdoptAccount(const platform::LoginResult& login)
 {
+    // Every backend file hands out the same ids, so the id alone does not say which account this is.
+    state.account = fmt::format("{}/{}", login.playerId, login.created.ticks);
     ZBUserData* profile = Profile();
     if (!profile)
         return;
     BalanceLedger& ledger = profile->balanceLedger;
-    const bool isNewToSave = ledger.playerId.empty() ? login.newlyCreated && HasBalancesOfItsOwn(*profile)
-                                                     : login.newlyCreated || ledger.playerId != login.playerId;
+    const bool isNewToSave = ledger.account.empty() ? login.newlyCreated && HasBalancesOfItsOwn(*profile)
+                                                    : login.newlyCreated || ledger.account != state.account;
     if (isNewToSave) {
         Log::Warning("This account is new to the save, and takes its balances");
-        ledger.CarryOverTo(login.playerId);
+        ledger.CarryOverTo(state.account);
         ZBMainData::SaveFile();
     }
     if (!ledger.IsSettled())

@@ -37,7 +37,7 @@ int64_t CreateAccount(Call call, const std::string& deviceHash)
     const auto rivals = call.content.Rivals();
     EnrolRivals(call, rivals);
 
-    call.database.Run("INSERT INTO players (device_hash) VALUES (?)", {deviceHash});
+    call.database.Run("INSERT INTO players (device_hash, created) VALUES (?, ?)", {deviceHash, call.now.ticks});
     call.player = call.database.LastInsertedId();
     economy::GrantStartingGoods(call);
     for (int64_t rival = 0; rival < std::ssize(rivals); ++rival) {
@@ -71,14 +71,17 @@ Outcome<LoginResult> Login(Call call, const LoginRequest& request, const std::st
         return InvalidParameter("deviceId", "This device has no id to sign in with.");
 
     const std::string deviceHash = Sha256(request.titleId + '\n' + request.deviceId);
-    const auto account = call.database.QueryRow("SELECT id, name FROM players WHERE device_hash = ?", {deviceHash});
+    const auto account =
+        call.database.QueryRow("SELECT id, name, created FROM players WHERE device_hash = ?", {deviceHash});
     if (!account && !request.createAccount)
         return BackendError::Make(ErrorCode::AccountNotFound, "This device has no account.");
 
     const int64_t player = account ? account->Int64(0) : CreateAccount(call, deviceHash);
     call.database.Run("UPDATE players SET session_hash = ? WHERE id = ?", {Sha256(ticket), player});
-    return LoginResult{
-        .playerId = PublicId(player), .displayName = account ? account->Text(1) : "", .newlyCreated = !account};
+    return LoginResult{.playerId = PublicId(player),
+                       .displayName = account ? account->Text(1) : "",
+                       .newlyCreated = !account,
+                       .created = account ? DateTime{account->Int64(2)} : call.now};
 }
 
 std::optional<int64_t> CheckSession(const Call& call, const std::string& publicId, const std::string& ticket)

@@ -15,6 +15,7 @@ CREATE TABLE players (
     id INTEGER PRIMARY KEY,
     device_hash TEXT UNIQUE,
     session_hash TEXT,
+    created INTEGER,
     rival INTEGER UNIQUE,
     name TEXT UNIQUE COLLATE NOCASE);
 
