@@ -2,6 +2,7 @@
 
 #include "app/scene_list.h"
 #include "art/pictures/picture_names.h"
+#include "content/default_platform.h"
 #include "engine/audio/mixer.h"
 #include "engine/base/build_info.h"
 #include "engine/base/data_folder.h"
@@ -20,8 +21,6 @@
 namespace luminars {
 namespace {
 
-constexpr const char* deploymentFile = "deployment.json";
-
 // The backend opens its file only on the first call, and a mistyped path would then look like being offline.
 Status CheckBackendFile(const std::filesystem::path& file)
 {
@@ -36,11 +35,11 @@ Status CheckBackendFile(const std::filesystem::path& file)
 
 void InstallPlatform(const Options& options)
 {
-    platform::Install({
+    content::InstallDefaultPlatform({
         .dataFolder = DataFolder::Path(),
         .backendFile = options.backendFile,
-        .settings = platform::DeploymentSettings::Load(DataFolder::Path() / deploymentFile),
         .host = {.copyToClipboard = Desktop::SetClipboardText, .openUrl = Desktop::OpenLink},
+        .titleData = options.titleData,
     });
 }
 

@@ -3,6 +3,7 @@
 #include "engine/host/screen.h"
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 namespace CLI {
@@ -20,6 +21,8 @@ struct Options {
     std::string scene = "main";
     glm::ivec2 size = Screen::defaultSize;
     bool fullscreen = false;
+    // What the backend serves besides its default title data. Only the test driver sets any.
+    std::map<std::string, std::string> titleData;
 };
 
 // Adds --data-dir, --backend-db, --scene and --size, which the game and its test driver share.

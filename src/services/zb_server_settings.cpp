@@ -23,16 +23,19 @@ using Values = std::map<std::string, std::string, std::less<>>;
 constexpr char splitKVPs = '|';
 constexpr char splitKeyFromValue = ',';
 
-constexpr std::string_view PLAYERPREFS_CACHE_KEY = "SERVER_SETTINGS_CACHED";
-constexpr std::string_view PLAYERPREFS_CACHE_VERSION_KEY = "SERVER_SETTINGS_CACHED_VERSION";
 constexpr std::string_view parsedVersionKey = "ServerSettingVersion";
 constexpr std::string_view downloadTimeKey = "ServerSettingDownloadTime";
 constexpr std::string_view preferencesVersionKey = "version";
 
 // Each setting is also kept as a preference of its name, so these names are not for the backend to use.
-constexpr std::array reservedKeys = {
-    PLAYERPREFS_CACHE_KEY,     PLAYERPREFS_CACHE_VERSION_KEY, parsedVersionKey,           downloadTimeKey,
-    ZBUtil::DEBUG_MODE_STRING, ZBUtil::AUTOMATCH_MODE,        ZBUtil::QUICKMATCH_PLAYALL, ZBUtil::BP_TIMESHIFT};
+constexpr std::array reservedKeys = {ZBServerSettings::PLAYERPREFS_CACHE_KEY,
+                                     ZBServerSettings::PLAYERPREFS_CACHE_VERSION_KEY,
+                                     parsedVersionKey,
+                                     downloadTimeKey,
+                                     ZBUtil::DEBUG_MODE_STRING,
+                                     ZBUtil::AUTOMATCH_MODE,
+                                     ZBUtil::QUICKMATCH_PLAYALL,
+                                     ZBUtil::BP_TIMESHIFT};
 
 Values settings;
 Values overrides;

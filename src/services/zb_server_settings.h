@@ -28,6 +28,10 @@ public:
     // For tests and tools: the value holds for the rest of the run, whatever is downloaded.
     static void Override(std::string_view settingKey, std::string_view value);
 
+    // The preferences that hold the text last downloaded, and its version.
+    static constexpr std::string_view PLAYERPREFS_CACHE_KEY = "SERVER_SETTINGS_CACHED";
+    static constexpr std::string_view PLAYERPREFS_CACHE_VERSION_KEY = "SERVER_SETTINGS_CACHED_VERSION";
+
     static constexpr std::string_view VERSION = "vs";
     static constexpr std::string_view INITIAL_CONTRACT_LENGTH = "icl";
     static constexpr std::string_view LEVEL_TO_UNLOCK_QUICKMATCHES = "ltuq";

@@ -9,7 +9,7 @@ status=0
 check() {
     local expected=$1 words=$2 output code
     shift 2
-    output=$(printf '%s\n' "$@" | "$driver" --scene broken - 2>&1)
+    output=$(printf '%s\n' "$@" | "$driver" --scene broken ${options:-} - 2>&1)
     code=$?
     if [ $code != "$expected" ] || [[ $output != *"$words"* ]]; then
         printf 'Wanted exit code %s and "%s" from: %s\nGot %s:\n%s\n\n' "$expected" "$words" "$*" $code "$output"
@@ -31,4 +31,14 @@ check 1 'FAILED at -:2: tap "Crash"' 'restart' 'tap "Crash"'
 check 1 'nothing to tap' 'tap "Trap"' 'monkey 5'
 check 1 'there is no command' 'tpa "Trap"'
 check 2 'cannot read' 'include nowhere.steps'
+check 1 'either up or down' 'backend sideways'
+check 1 'no readable save file' 'saved userData'
+
+prepared=$(mktemp -d)
+trap 'rm -r "$prepared"' EXIT
+echo '{"zbu": {"club": {"name": "Leeds Owls", "scores": [4, 6]}}}' >"$prepared/tog_3.zbu"
+options="--start-from $prepared"
+check 0 'club.scores = [4,6]' 'saved club.scores' 'saved club.scores.length 2' 'saved club.name "Leeds Owls"'
+check 1 'club.scores.1 is 6' 'backend down' 'restart' 'saved club.scores.1 4'
+check 1 'the save has no "city"' 'saved club.city null'
 exit $status

@@ -29,11 +29,18 @@ std::optional<int> Parse(std::vector<std::string> words, DriveOptions& options, 
     };
     commandLine.add_option_function<std::string>("--now", takeNow,
                                                  "The time at the start (default: 2027-01-31T12:00Z)");
-    commandLine.add_option("--setting", options.settings, "Overrides a server setting")
-        ->type_name("KEY=VALUE")
-        ->allow_extra_args(false)
-        ->take_all()
-        ->check([](const std::string& text) { return text.find('=') == text.npos ? "write KEY=VALUE" : ""; });
+    const auto takesPairs = [](CLI::Option* option) {
+        option->type_name("KEY=VALUE")->allow_extra_args(false)->take_all()->check([](const std::string& text) {
+            return text.find('=') == text.npos ? "write KEY=VALUE" : "";
+        });
+    };
+    takesPairs(commandLine.add_option("--setting", options.settings, "Overrides a server setting"));
+    const auto takeTitleData = [&](const std::vector<std::string>& pairs) {
+        for (const std::string& pair : pairs)
+            options.game.titleData[pair.substr(0, pair.find('='))] = pair.substr(pair.find('=') + 1);
+    };
+    takesPairs(commandLine.add_option_function<std::vector<std::string>>(
+        "--title-data", takeTitleData, "Has the backend serve a value, such as versionSoft"));
     commandLine.add_option("--start-from", options.startFrom, "A prepared data folder to copy, relative to the script")
         ->type_name("DIR");
     commandLine.add_option("script", scriptPath, "The journey to run, or - for the standard input (the default)");

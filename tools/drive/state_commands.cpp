@@ -1,0 +1,68 @@
+#include "core/zb_main_data.h"
+#include "drive/command.h"
+#include "engine/base/files.h"
+#include "engine/base/json.h"
+#include "engine/base/maths.h"
+#include "engine/base/text.h"
+#include "platform/platform.h"
+
+#include <fmt/format.h>
+
+namespace luminars::drive {
+namespace {
+
+// A member by name, an item by position, or a list's "length".
+std::optional<Json> StepInto(const Json& json, const std::string& step)
+{
+    if (json.IsArray()) {
+        const auto items = json.Items();
+        if (step == "length")
+            return Json::Parse(std::to_string(items.size()));
+        const int index = ParseInt(step).value_or(-1);
+        return HasIndex(items, index) ? std::optional(items[index]) : std::nullopt;
+    }
+    for (const auto& [name, value] : json.Members()) {
+        if (name == step)
+            return value;
+    }
+    return std::nullopt;
+}
+
+// It reads the file rather than the game's memory, so it shows what a restart would find.
+Status Saved(Session&, const Arguments& arguments)
+{
+    const auto file = Json::Parse(Files::Read(ZBMainData::FilePathES()).value_or(""));
+    if (!file)
+        return Status::Failure("there is no readable save file");
+
+    const std::string& path = arguments[0];
+    std::optional<Json> value = (*file)[ZBMainData::SAVE_KEY];
+    for (const std::string& step : Split(path, '.')) {
+        value = StepInto(*value, step);
+        if (!value)
+            return Status::Failure(fmt::format("the save has no \"{}\" along {}", step, path));
+    }
+
+    const std::string text = value->ToString();
+    if (arguments.size() == 1)
+        fmt::print("{} = {}\n", path, text);
+    else if (arguments[1] != text && arguments[1] != value->AsString())
+        return Status::Failure(fmt::format("{} is {}", path, text));
+    return Status::Ok();
+}
+
+Status Backend(Session&, const Arguments& arguments)
+{
+    if (arguments[0] != "up" && arguments[0] != "down")
+        return Status::Failure("the backend is either up or down");
+    platform::Get().backend->SetReachable(arguments[0] == "up");
+    return Status::Ok();
+}
+
+const Command saved{"saved PATH [VALUE]", "prints or checks a value of the save file, such as userData.matchesPlayed",
+                    Saved};
+const Command backend{"backend up|down", "cuts or restores the backend, also after a restart", Backend,
+                      Command::Effect::Lasting};
+
+} // namespace
+} // namespace luminars::drive
