@@ -10,6 +10,28 @@ namespace {
 
 using TitleDataTest = SmallBackendTest;
 
+using DefaultStartUpTest = ServicesFixture;
+
+TEST_F(DefaultStartUpTest, LoadsTheGamesOwnContentWithoutAnError)
+{
+    LogCapture log;
+    Restart();
+    Settle();
+    EXPECT_EQ(Count(MasterCricketerList::All()), ZBData::zBCricketer.Length());
+    EXPECT_NE(ZBBackend::GetPack("leaguepack"), nullptr);
+    EXPECT_NE(ZBBackend::GetQuickmatchData(), std::nullopt);
+    EXPECT_TRUE(ZBBackend::HasInventoryItems());
+    EXPECT_TRUE(User().news.HasNewNews());
+
+    // Every currency that the profile sends is one that this content defines.
+    for (const CurrencyType type : BalanceLedger::backendCurrencies)
+        User().AddCurrency(type, 1);
+    ZBBackend::CompleteMatch();
+    Settle();
+    EXPECT_TRUE(User().balanceLedger.IsSettled());
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
 TEST_F(TitleDataTest, ServerRowsComeBeforeBuiltInOnes)
 {
     const auto builtInKits = ZBBackend::GetKits();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/platform.h"
+#include "content/default_platform.h"
 #include "support/rules_fixture.h"
 #include "support/services_start_up.h"
 
@@ -19,7 +19,11 @@ protected:
             Connect();
     }
 
-    virtual platform::Platform& InstallPlatform() = 0;
+    // The game's own content, unless a test serves its own.
+    virtual platform::Platform& InstallPlatform()
+    {
+        return content::InstallDefaultPlatform({.dataFolder = folder.Path()});
+    }
 
     static bool Connect() { return SignInAndWait() && LoadEverythingAndWait(); }
 
