@@ -1,0 +1,189 @@
+#include "data/sheet_match.h"
+#include "meta/meta_fixture.h"
+#include "meta/zb_battlepass.h"
+#include "meta/zb_battlepass_progress.h"
+#include "meta/zb_pack.h"
+
+namespace luminars {
+namespace {
+
+// The season "short" runs for the first ten days, and the built-in "hundred" for the ten after a day's break.
+class BattlepassTest : public MetaFixture {
+protected:
+    void SetUp() override
+    {
+        content->titleData["bp"] = ToJson(ZBBattlepassEventInfo{{
+            {"broken", "soon", Day(50)},
+            {"short", Day(-1), Day(10)},
+            {"hundred", Day(11), Day(21)},
+        }});
+        content->titleData["quests"] = R"({"items": [
+            {"id": "shop", "req": {"id": "shop_openShop"}, "amount": 3, "xp": 100, "isDaily": true},
+            {"id": "play", "req": {"id": "play"}, "amount": 2, "xp": 300, "isDaily": true},
+            {"id": "late", "req": {"id": "win"}, "amount": 1, "xp": 400},
+            {"id": "rating", "req": {"id": "squad_ovr"}, "amount": 0}]})";
+        content->titleData["battlepasses"] = R"({"items": [{
+            "id": "short", "dailyQuestIds": "shop,gone,play", "useDayIndex": true,
+            "questsLongterm": [{"questId": "play"}, {"questId": "late", "collectionIndex": 5}, {"questId": "rating"}],
+            "rewards": [{"packName": "PlayerPack"}, {"packName": "_bp_kit"}, {"packName": "gone"}],
+            "rewardsPremium": [{"packName": "TeamPack"}], "packKit": "KitPack"}]})";
+        MetaFixture::SetUp();
+        Refresh();
+    }
+
+    static ZBBattlepassData& Seasons() { return Progress().battlepass; }
+    static ZBBattlepassProgress& Pass() { return *Seasons().GetCurrentProgress(); }
+    static ZBQuestsProgress::Record Quest(const std::string& id) { return Pass().quests.GetProgression(id); }
+    static void SetXp(int xp) { Pass().changes = xp * ZBBattlepassProgress::MULTI; }
+
+    static void Refresh()
+    {
+        Seasons().DownloadBattlepassData({});
+        Settle();
+    }
+
+    static void WinAMatch() { Pass().FinishedMatch(*Played(ZBData::match.TrophyMatch_00(), true)); }
+};
+
+TEST_F(BattlepassTest, ARecordLastsUntilItsOwnSeasonHasEnded)
+{
+    SetXp(250);
+    const std::string seasons = content->titleData["bp"];
+    for (const char* list : {"", R"({"seasons": []})", "not JSON"}) {
+        Serve("bp", list);
+        Refresh();
+        EXPECT_FALSE(Seasons().GetCurrentProgress());
+    }
+    Serve("bp", seasons);
+    Refresh();
+    EXPECT_EQ(Pass().Xp(), 250);
+
+    SkipHours(10.5 * 24);
+    Refresh();
+    EXPECT_TRUE(Seasons().progresses.empty());
+    EXPECT_EQ(Seasons().GetNextBattlepass(Clock::UtcNow()).value().id, "hundred");
+
+    SkipHours(24);
+    Refresh();
+    EXPECT_EQ(Pass().id, "hundred");
+    EXPECT_EQ(Pass().Xp(), 0);
+    EXPECT_EQ(Pass().quests.dailyQuests.size(), 3u);
+    EXPECT_EQ(Pass().GetBattlepassFreeReward(3), ZBBackend::GetPack("pack_bp_free_3_hundred"));
+    EXPECT_FALSE(Pass().GetBattlepassPremiumReward(3));
+}
+
+TEST_F(BattlepassTest, ATierIsClaimedOnceAndOnlyWhenReached)
+{
+    EXPECT_EQ(Pass().GetNextReward()->id, "PlayerPack");
+    EXPECT_FALSE(Pass().ClaimRewardFree(1));
+    EXPECT_FALSE(Pass().ClaimRewardFree(-1));
+    EXPECT_TRUE(Pass().ClaimRewardFree(0));
+    EXPECT_FALSE(Pass().CanClaimAPrize());
+    SaveAndRestart();
+    Refresh();
+    EXPECT_FALSE(Pass().ClaimRewardFree(0));
+    EXPECT_TRUE(Pass().ClaimRewardPremium(0));
+
+    // Far past the end of this pass's three tiers.
+    SetXp(5000);
+    EXPECT_TRUE(Pass().IsPassComplete());
+    EXPECT_TRUE(Pass().CanClaimAPrize());
+    EXPECT_EQ(Pass().GetNextReward()->id, "KitPack");
+    EXPECT_TRUE(Pass().ClaimRewardFree(2));
+    EXPECT_FALSE(Pass().ClaimRewardFree(3));
+    EXPECT_FALSE(Pass().CanClaimAPrize());
+}
+
+TEST_F(BattlepassTest, TheBuiltInLadderCanBeClaimedToItsLastTier)
+{
+    SkipHours(12 * 24);
+    Refresh();
+    for (const auto& [xp, from, to] : {std::tuple(0, 0, 100), {99, 0, 100}, {100, 100, 400}, {58000, 58000, 58000}}) {
+        SetXp(xp);
+        EXPECT_EQ(std::pair(Pass().GetPrevXP(), Pass().GetNextXP()), std::pair(from, to)) << xp;
+    }
+    EXPECT_TRUE(Pass().ClaimRewardFree(62));
+    EXPECT_TRUE(Pass().CanClaimAPrize());
+    EXPECT_TRUE(Pass().ClaimRewardFree(63));
+    EXPECT_FALSE(Pass().CanClaimAPrize());
+}
+
+TEST_F(BattlepassTest, RaisingAKeyAddsAndAQuestPaysOnceASeason)
+{
+    EXPECT_EQ(Pass().quests.dailyQuests.size(), 2u);
+    Progress().IncrementQuestProgress("shop_openShop");
+    Progress().IncrementQuestProgress("shop_openShop");
+    Pass().ClaimProgression(Quest("shop"));
+    EXPECT_EQ(Pass().Xp(), 0);
+    Progress().IncrementQuestProgress("shop_openShop");
+    Pass().ClaimProgression(Quest("shop"));
+    Pass().ClaimProgression(Quest("shop"));
+    EXPECT_EQ(Pass().Xp(), 100);
+
+    SkipHours(4);
+    SaveAndRestart();
+    Refresh();
+    EXPECT_TRUE(Quest("shop")->isClaimed);
+    Pass().ClaimProgression(Quest("shop"));
+    EXPECT_EQ(Pass().Xp(), 100);
+    EXPECT_EQ(Quest("rating")->GetPercentage(), 1);
+}
+
+TEST_F(BattlepassTest, ANewSessionStartsTheDailyQuestsAgain)
+{
+    Progress().IncrementQuestProgress("shop_openShop", 3);
+    const auto stale = Quest("shop");
+    EXPECT_EQ(Pass().GetDayExpiryTime(startTime), startTime.AddHours(4));
+    SkipHours(3.9);
+    Refresh();
+    EXPECT_EQ(Quest("shop"), stale);
+    SkipHours(0.2);
+    Refresh();
+    EXPECT_EQ(Quest("shop")->progression, 0);
+    EXPECT_NEAR((NotificationTime("New challenges ready!").value() - Clock::UtcNow()).TotalHours(), 4, 0.01);
+
+    // A screen that still holds the old record cannot get the quest paid twice.
+    Progress().IncrementQuestProgress("shop_openShop", 3);
+    Pass().ClaimProgression(Quest("shop"));
+    Pass().ClaimProgression(stale);
+    EXPECT_EQ(Pass().Xp(), 100);
+
+    ZBServerSettings::Override("hqque", "0");
+    Refresh();
+    EXPECT_EQ(Pass().GetDayExpiryTime(startTime), startTime);
+}
+
+TEST_F(BattlepassTest, AMatchAdvancesAQuestOnceEvenBeforeItUnlocks)
+{
+    WinAMatch();
+    EXPECT_EQ(Quest("play")->progression, 1);
+    EXPECT_EQ(Quest("late")->progression, 1);
+    EXPECT_FALSE(Pass().quests.CanClaimQuest(*Quest("late")));
+
+    // The pass is missing from the backend for a while.
+    const std::string passes = content->titleData["battlepasses"];
+    Serve("battlepasses", R"({"items": []})");
+    Refresh();
+    Progress().IncrementQuestProgress("shop_openShop");
+    Serve("battlepasses", passes);
+
+    SkipHours(4 * 24);
+    Refresh();
+    Pass().ClaimProgression(Quest("late"));
+    EXPECT_EQ(Pass().Xp(), 400);
+}
+
+TEST(QuestTest, TheTextShowsTheFilterOrTheAmount)
+{
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"Score @ runs with a player from #", "India", "Score 3 runs with a player from India"},
+        {"Hit @ sixes", "", "Hit 3 sixes"},
+        {"Hit @ sixes", "10", "Hit 10 sixes"},
+    };
+    for (const auto& [description, filter, text] : cases)
+        EXPECT_EQ((ZBQuest{.req = {.description = description}, .amount = 3, .filter = filter}.GetReadableText()),
+                  text);
+}
+
+} // namespace
+} // namespace luminars
