@@ -8,7 +8,6 @@
 #include "data/sheet_cities.h"
 #include "data/sheet_kits.h"
 #include "data/sheet_logos.h"
-#include "data/sheet_names.h"
 #include "data/sheet_zb_cricketer.h"
 #include "engine/base/random.h"
 #include "engine/base/serialize.h"
@@ -29,6 +28,13 @@ constexpr int rivalCount = 200;
 // One a new club soon passes, one it catches within days and one to chase for weeks.
 constexpr int startingFriends[] = {165, 115, 60};
 constexpr size_t longestFriendCode = 25;
+
+// The words that players choose from would, with a real city, spell some real clubs.
+constexpr const char* nicknames[] = {
+    "Googlies",   "Yorkers", "Sloggers", "Stumpers", "Doosras",  "Bouncers",   "Sweepers", "Seamers",
+    "Tailenders", "Gullies", "Willows",  "Flippers", "Nurdlers", "Nightwatch", "Cavalry",  "Lamplighters",
+    "Mongooses",  "Herons",  "Jackdaws", "Ibises",   "Geckos",   "Pangolins",  "Narwhals", "Kestrels",
+    "Hornbills",  "Ocelots", "Monsoons", "Zephyrs",  "Embers",   "Meteors",    "Corsairs", "Vagabonds"};
 
 // Rivals draw from generators of their own, so that they neither follow nor disturb the game's luck.
 RandomGenerator GeneratorFor(std::string_view purpose, int rival = 0)
@@ -61,7 +67,6 @@ std::string FriendCodeOf(const RivalClub& club)
 std::vector<RivalClub> MakeClubs()
 {
     auto cities = IdsWhere(ZBData::cities, [](const ZBCity&) { return true; });
-    const auto nicknames = IdsWhere(ZBData::names, [](const ZBName& word) { return word.isSubtitle; });
     const auto kits = IdsWhere(ZBData::kits, [](const ZBKit& kit) { return kit.id.starts_with("Kit_TrophyLeagues"); });
     const auto logos = IdsWhere(ZBData::logos, [](const ZBLogo& logo) {
         return logo.id.starts_with("Logo_Intro") || logo.id.starts_with("logo_bp_");
