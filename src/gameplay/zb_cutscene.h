@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/base/event.h"
+#include "engine/scene/node.h"
+
+namespace luminars {
+
+class ZBGameControl;
+
+namespace gfx {
+class Camera;
+}
+
+// Takes the picture over with a camera of its own, which is under its node, for a while after a wicket.
+class ZBCutscene : public Component {
+public:
+    ZBCutscene(ZBGameControl& control, gfx::Camera& camera);
+
+    // The duration is in game time.
+    virtual void PlayCutscene(float duration, Action onComplete);
+    // Ends it without completing it.
+    void Clear();
+    bool IsPlaying() const { return GetNode().IsActive(); }
+
+protected:
+    void Update() override;
+    void UseOwnCamera(bool isUsed);
+
+    Handle<ZBGameControl> control;
+    Handle<gfx::Camera> camera;
+
+private:
+    void OnAttach() override;
+
+    Action onComplete;
+    float currentTime = 0;
+};
+
+// Follows the batter as he walks off.
+class ZBGameBatterOutCutscene : public ZBCutscene {
+public:
+    using ZBCutscene::ZBCutscene;
+
+private:
+    void Update() override;
+};
+
+// Stays with the bowler as he celebrates.
+class ZBGameBowlerCutscene : public ZBCutscene {
+public:
+    using ZBCutscene::ZBCutscene;
+
+private:
+    void Update() override;
+};
+
+// Dwells on a catch. It leaves the picture to the main camera, which has followed the ball there.
+class ZBGameFielderCutscene : public ZBCutscene {
+public:
+    using ZBCutscene::ZBCutscene;
+
+    void PlayCutscene(float duration, Action onComplete) override;
+
+private:
+    void Update() override;
+
+    Vec3 startingPosition{};
+    Vec3 targetLookAt{};
+};
+
+} // namespace luminars
