@@ -1,12 +1,17 @@
 #pragma once
 
 #include "engine/base/event.h"
+#include "engine/base/vector.h"
 
+#include <memory>
 #include <string>
 
 namespace luminars {
 
+enum class CurrencyType;
+struct ZBMatchData;
 struct ZBPack;
+struct ZBReward;
 
 // What the rules ask of the screens above them. The menus install themselves here while they exist; the rest of the
 // time the defaults below answer, so the rules never need to check.
@@ -34,6 +39,20 @@ public:
     // Opens the pack in front of the player and grants what it holds.
     virtual void AwardPack(const ZBPack& pack, Action onComplete = {}, bool showSquadButton = true,
                            bool skipSequence = false);
+
+    // What the widgets ask for, which the menus and the match share.
+
+    enum class WidgetSound { SelectCard, UnlockSeries };
+    virtual void PlayWidgetSound(WidgetSound /*sound*/) {}
+    // Has the screen that is showing draw itself again.
+    virtual void RefreshScreen() {}
+    // Both points are on the canvas.
+    virtual void ShowCurrencyShower(CurrencyType /*type*/, int /*amount*/, Vec2 /*from*/, Vec2 /*to*/) {}
+    // Celebrates a currency reward that the player has been given already.
+    virtual void ShowGrantedReward(const ZBReward& /*reward*/) {}
+    // Starts the match with no details and no loading animation. If the player must first pick a collected team,
+    // `onTeamPickerClosed` runs when that popup closes.
+    virtual void PlaySeriesMatch(std::shared_ptr<ZBMatchData> /*matchData*/, Action /*onTeamPickerClosed*/) {}
 };
 
 } // namespace luminars
