@@ -3,12 +3,14 @@
 #include "engine/base/vector.h"
 #include "match/zb_batter.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <variant>
 
 namespace luminars {
 
+class ZBBowler;
 class ZBGameControl;
 class ZBMatch;
 struct ZBMatchData;
@@ -76,6 +78,11 @@ struct NewBatter {
     std::shared_ptr<CricketerModified> batter;
 };
 
+struct BattervBowler {
+    const Cricketer* batter = nullptr;
+    const Cricketer* bowler = nullptr;
+};
+
 struct EndOver {
     std::string text;
     ZBGameControl* gameControl = nullptr;
@@ -86,6 +93,16 @@ struct PvpLoading {
 };
 
 struct PvpDisconnected {};
+
+struct LoadingExitMatch {};
+
+struct GameOver {
+    std::shared_ptr<ZBMatch> match;
+    // These arrange the figures: both sides', and then the winner's alone. Either may be empty.
+    std::function<void()> layOut;
+    std::function<void()> showWinner;
+    std::variant<std::monostate, const ZBBatter*, const ZBBowler*> playerOfTheMatch;
+};
 
 struct Tutorial {
     enum class Step {
@@ -115,9 +132,9 @@ struct Tutorial {
 
 } // namespace popup
 
-using PopupRequest =
-    std::variant<popup::Text, popup::IntroMatchOpponent, popup::IntroMatchPvP, popup::MatchDetails, popup::Wait,
-                 popup::RunsSmall, popup::Four, popup::Sixer, popup::BatterOut, popup::NewBatter, popup::EndOver,
-                 popup::PvpLoading, popup::PvpDisconnected, popup::Tutorial>;
+using PopupRequest = std::variant<popup::Text, popup::IntroMatchOpponent, popup::IntroMatchPvP, popup::MatchDetails,
+                                  popup::Wait, popup::RunsSmall, popup::Four, popup::Sixer, popup::BatterOut,
+                                  popup::NewBatter, popup::EndOver, popup::PvpLoading, popup::PvpDisconnected,
+                                  popup::Tutorial, popup::BattervBowler, popup::LoadingExitMatch, popup::GameOver>;
 
 } // namespace luminars
