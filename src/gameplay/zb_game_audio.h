@@ -1,0 +1,49 @@
+#pragma once
+
+#include "art/sound/sounds.h"
+#include "engine/base/event.h"
+#include "engine/scene/component.h"
+
+#include <map>
+
+namespace luminars {
+
+struct StructHitBall;
+struct ZBEventOut;
+
+// Plays the sounds of a match as its events happen, and raises the crowd with the excitement.
+class ZBGameAudio : public Component {
+public:
+    static constexpr float crowdVolumeLowest = 0.7f;
+    static constexpr float crowdVolumeHighest = 1;
+    static constexpr int crowdVolumeHighestBoundaries = 5;
+
+    // Adds a child node with the component and its sources.
+    static ZBGameAudio& AddTo(Node& parent);
+
+    static void ToggleMute(bool gameSettingsIsMuteSfx) { OnToggleMute.Raise(gameSettingsIsMuteSfx); }
+    // For what no event tells, such as Bounce, Victory, Defeat or Star. It does nothing outside a match.
+    static void Play(art::Sfx sfx);
+
+    float CrowdVolume() const;
+
+    static inline Event<bool> OnToggleMute;
+
+private:
+    void OnAttach() override;
+    void OnEnable() override;
+
+    audio::AudioSource& Source(art::Sfx sfx);
+    void HitBall(const StructHitBall& hit);
+    void Out(const ZBEventOut& out);
+    void RaiseCrowd();
+    void FadeIntro();
+    void SetMuted(bool mute);
+
+    std::map<art::Sfx, Handle<audio::AudioSource>> sources;
+    // Boundaries, and wickets other than catches.
+    int boundariesHit = 0;
+    bool isMuted = false;
+};
+
+} // namespace luminars
