@@ -15,8 +15,9 @@ std::string LoadOrMakeId(const std::filesystem::path& file)
     if (file.empty())
         return MakeSecret();
     if (Files::Exists(file)) {
-        if (std::string stored = Trim(Files::Read(file).value_or("")); stored.size() == secretLength)
-            return stored;
+        const std::string stored = Trim(Files::Read(file).value_or(""));
+        if (stored.size() == secretLength)
+            return {stored.begin(), stored.end()};
         Log::Warning("The device id is damaged, so this device starts a new account");
         Files::MoveAside(file);
     }
