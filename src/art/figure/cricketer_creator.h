@@ -104,7 +104,7 @@ public:
     const Cricketer* MyCricketer() const { return cricketer; }
     const std::shared_ptr<const ZBTeam>& MyTeam() const { return myTeam; }
     void SetMyTeam(std::shared_ptr<const ZBTeam> team) { myTeam = std::move(team); }
-    const Equipment& GetEquipment() const { return equipment; }
+    const Equipment& GetEquipment() const;
 
     // Motion.
 
@@ -141,15 +141,13 @@ private:
     void Start() override;
     void Update() override;
 
-    void Equip(Equipment newEquipment, bool isLeftArmed);
+    void Equip(Equipment newEquipment, bool bowlsLeftArm);
     void FollowRunSpeed();
+    void FollowGaze();
     void AdjustPose(gfx::Pose& pose) const;
-
-    friend class art::FigureRenderer;
 
     const Cricketer* cricketer = nullptr;
     std::shared_ptr<const ZBTeam> myTeam;
-    Equipment equipment;
     gfx::Animator* animator = nullptr;
     art::FigureRenderer* renderer = nullptr;
     std::string lastAnimat;
@@ -157,9 +155,12 @@ private:
     // What to go back to when "RunSpeed" drops. Empty unless that is what made the figure run.
     std::string clipBeforeRun;
     std::optional<Vec3> strokeTarget;
+    // A trigger takes until the end of the step to start its stroke.
+    int stepsWithoutStroke = 0;
     std::optional<Vec3> watched;
     Vec3 gaze{};
     float gazeWeight = 0;
+    bool wasCelebrating = false;
 };
 
 // The figure component of older scenes. It dresses nobody, and only asks for the roster.

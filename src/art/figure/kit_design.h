@@ -26,6 +26,7 @@ struct Looks {
 
 // Everything that is painted on a figure. Pictures are names in the catalogue, and empty for none.
 struct KitDesign {
+    // One of KitPatternIds(); anything else is plain.
     std::string pattern;
     std::array<Color, 3> colors{Color::Rgb(0xF4F1E6), Color::Rgb(0xDDD8C6), Color::White()};
     std::string name;
