@@ -42,8 +42,6 @@ public:
 
     // What the widgets ask for, which the menus and the match share.
 
-    enum class WidgetSound { SelectCard, UnlockSeries };
-    virtual void PlayWidgetSound(WidgetSound /*sound*/) {}
     // Has the screen that is showing draw itself again.
     virtual void RefreshScreen() {}
     // Both points are on the canvas.

@@ -143,12 +143,14 @@ private:
     Handle<ui::Element> cardParent;
     Handle<ui::Element> ownedBadges;
     Handle<ui::Image> cardCover;
-    Handle<ui::Element> selected;
     Handle<ui::Element> attention;
     Handle<ui::Element> chemObject;
     Handle<ui::Element> upgradeParent;
     Handle<UIPlayerCardDrag> drag;
     Tween animation;
 };
+
+// The picture of a pack, or a gift box when we have none for it.
+std::string PackPicture(const ZBPack& pack);
 
 } // namespace luminars

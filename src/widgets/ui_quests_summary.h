@@ -19,7 +19,9 @@ public:
     UIQuestItem();
 
     // `onClick` runs only if the quest can be claimed at the moment of the press.
-    void Set(Record progression, std::function<void(Record)> onClick);
+    void Set(Record record, std::function<void(Record)> onClick);
+    // Shows the same quest as it stands now.
+    void Refresh();
 
     Handle<ui::Button> btnClaim;
     Handle<ui::Label> txtTitle;
@@ -29,6 +31,9 @@ public:
     Handle<ui::Bar> fillProgress;
     Handle<ui::Element> lockedTime;
     Handle<UITimerLabel> lockedTimeTimer;
+
+private:
+    Record progression;
 };
 
 // The quests of the running season. It has no background, and is empty each time it is switched on, until it is set.
@@ -84,6 +89,7 @@ private:
     Handle<ui::Image> unlockBPLogo;
     Handle<ui::Label> txtUnlockLevel;
     ZBBattlepassData* lastSetData = nullptr;
+    Job fallback;
 };
 
 } // namespace luminars

@@ -35,6 +35,8 @@ private:
 
     DateTime timeExpire;
     bool hasSet = false;
+    // The action has not run for this time yet.
+    bool isArmed = false;
     // Until the next refresh.
     float currentTime = -1;
     Action onTimerComplete;
