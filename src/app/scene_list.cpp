@@ -1,14 +1,15 @@
 #include "app/scene_list.h"
 
-#include "app/title_scene.h"
 #include "engine/scene/scenes.h"
+#include "menus/main_open_game.h"
 
 namespace luminars {
 
 void RegisterScenes()
 {
     const SceneDefinition scenes[] = {
-        {"main", BuildTitleScene},
+        {"main", BuildMainScene},
+        {"lobby", BuildLobbyScene},
     };
     for (const SceneDefinition& scene : scenes)
         Scenes::Register(scene);

@@ -55,6 +55,8 @@ public:
     // A series and a match whose rewards are still to be shown; empty when there is none.
     std::string pendingSeriesCompleted;
     std::string pendingMatchCompleted;
+    // Choice packs that have been opened, and from which nothing has been picked yet.
+    std::vector<std::string> pendingChoicePacks;
     bool usesFacebook = false;
     bool usesGooglePlayGames = false;
     // Grows from 0 to 1 with play.
@@ -126,7 +128,7 @@ public:
            notifications, news, achievements, inventory, gameSettings, storeInventory, storeBattlepass,
            pendingSeriesCompleted, pendingMatchCompleted, usesFacebook, usesGooglePlayGames, newness, matchesPlayed,
            matchesWonCount, hasCompletedTutorialStamina, hasCompletedTutorialPvp, hasCompletedTutorialConfidence,
-           hasChangedUsername, questionnaireTeamID)
+           hasChangedUsername, questionnaireTeamID, pendingChoicePacks)
 };
 
 } // namespace luminars

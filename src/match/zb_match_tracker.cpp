@@ -58,6 +58,7 @@ void ZBMatchTracker::ZBMatchTrackerData::Clear()
     matchData.reset();
     tournamentMatchData.reset();
     battlepassId.clear();
+    booking = {};
 }
 
 void ZBMatchTracker::ZBMatchTrackerData::AfterLoad()

@@ -20,6 +20,15 @@ public:
     enum class ZBMatchGenre { None, Random, Tournament, Trophy, StarChallenges, Quickmatches, Exhibition, Slogfest };
     NESTED_ENUM(ZBMatchGenre, None, Random, Tournament, Trophy, StarChallenges, Quickmatches, Exhibition, Slogfest)
 
+    // How far the menus have come with a match that has ended.
+    struct Booking {
+        bool isBooked = false;
+        bool isFirstWin = false;
+        bool isPackPaid = false;
+
+        FIELDS(Booking, isBooked, isFirstWin, isPackPaid)
+    };
+
     // The save holds a copy of this record. Copies share the match, its definition and the fixture.
     struct ZBMatchTrackerData {
         ZBMatchGenre genre = ZBMatchGenre::None;
@@ -32,6 +41,7 @@ public:
         bool countTowardsRunsPack = false;
         // The match's place in its quick-match or slog-fest event.
         int matchIndex = 0;
+        Booking booking;
 
         // Keeps the two flags and the index.
         void Clear();
@@ -39,7 +49,7 @@ public:
         void AfterLoad();
 
         FIELDS(ZBMatchTrackerData, genre, match, matchData, tournamentMatchData, battlepassId, countTowardsBattlepass,
-               countTowardsRunsPack, matchIndex)
+               countTowardsRunsPack, matchIndex, booking)
     };
 
     static ZBMatchTrackerData currentMatchTrackerData;

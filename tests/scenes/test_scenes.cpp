@@ -27,6 +27,7 @@ void BuildBrokenScene(Node& root)
 void RegisterTestScenes()
 {
     Scenes::Register({"showcase", BuildShowcaseScene});
+    RegisterClubScenes();
     Scenes::Register({"broken", BuildBrokenScene});
 }
 
