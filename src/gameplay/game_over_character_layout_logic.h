@@ -39,9 +39,6 @@ private:
 class ZBUIRenderTexture : public Component {
 public:
     void Capture();
-
-private:
-    Steps CaptureFrame();
 };
 
 } // namespace luminars

@@ -9,7 +9,8 @@ class Stadium;
 }
 namespace gfx {
 class Animator;
-}
+class Particles;
+} // namespace gfx
 namespace ui {
 class Label;
 }
@@ -44,6 +45,9 @@ public:
     void Reset();
 
     Handle<gfx::Animator> animator;
+
+private:
+    Handle<gfx::Particles> splinters;
 };
 
 // The two big screens that present the teams, the batting side's first.

@@ -30,7 +30,7 @@ public:
 
     // Keeps the figures standing in that part of a screen, from head to foot, whatever the window's shape. The scene is
     // then drawn only while that element is active. It holds until the next Show, which puts them in the middle.
-    void StandIn(ui::Element& area);
+    void StandIn(ui::Element& newArea);
     void Hide() { SetActive(false); }
 
 protected:

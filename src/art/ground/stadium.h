@@ -3,6 +3,11 @@
 #include "engine/gfx/environment.h"
 #include "engine/scene/node.h"
 
+namespace luminars::gfx {
+class MeshRenderer;
+class Particles;
+} // namespace luminars::gfx
+
 namespace luminars::art {
 
 enum class Venue { Day, Dusk, Night };
@@ -15,6 +20,11 @@ public:
     static constexpr float boardsRadius = 52;
     static constexpr float standsRadius = 56;
     static constexpr float roofHeight = 22;
+    // The middles of the two blank screens, this many degrees either side of +z.
+    static constexpr float screenDegrees = 21;
+    static constexpr float screenRadius = 64;
+    static constexpr float screenHeight = 10.4f;
+    static constexpr Vec2 screenSize{13, 5.2f};
 
     // Adds a child node that is a stadium.
     static Stadium& AddTo(Node& parent, Venue venue, bool isActive = true);
@@ -25,7 +35,7 @@ public:
 
     Venue GetVenue() const { return venue; }
     // Multiplies the colour of the turf and of all that is built, to make a backdrop of them. Lamps stay bright.
-    void Dim(Color tint);
+    void Dim(Color newTint);
 
     // Brings the crowd to its feet for a while.
     void Cheer(float seconds);
@@ -38,12 +48,15 @@ private:
     void OnEnable() override;
     void Update() override;
 
+    void Build();
+
     Venue venue;
     Color tint;
-    Handle<Node> structure;
-    Handle<Node> crowd;
-    Handle<Node> fountains;
-    Handle<Node> fireworks;
+    std::vector<Handle<gfx::MeshRenderer>> dimmable;
+    Handle<gfx::MeshRenderer> crowd;
+    std::vector<Handle<gfx::Particles>> fountains;
+    std::vector<Handle<gfx::Particles>> fireworks;
+    float crowdBeats = 0;
     float cheerTime = 0;
 };
 

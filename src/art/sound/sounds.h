@@ -66,6 +66,8 @@ NAMED_ENUM(Sfx, BatSoft, BatHard, Bounce, RunUp, Stumps, Catch, Boundary, CrowdL
 // It is named after its enumerator.
 const audio::SoundPtr& GetSound(Sfx sfx);
 bool IsLoop(Sfx sfx);
+// In the order in which they are likely to be needed.
+std::vector<Sfx> MenuSounds();
 
 // A source on a new child node. Its samples are made in the background meanwhile.
 audio::AudioSource& AddSoundSource(Node& parent, Sfx sfx, float volume = 1);

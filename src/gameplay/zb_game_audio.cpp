@@ -1,0 +1,123 @@
+#include "gameplay/zb_game_audio.h"
+
+#include "core/zb_main_data.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/tween.h"
+#include "gameplay/zb_game_batter.h"
+#include "gameplay/zb_game_bowler.h"
+#include "gameplay/zb_game_control.h"
+
+namespace luminars {
+namespace {
+
+using art::Sfx;
+
+constexpr float introFadeSeconds = 3;
+constexpr int mostRunsWithoutBoundary = 3;
+
+Handle<ZBGameAudio> current;
+
+} // namespace
+
+ZBGameAudio& ZBGameAudio::AddTo(Node& parent)
+{
+    return parent.CreateChild("audio").AddComponent<ZBGameAudio>();
+}
+
+void ZBGameAudio::Play(Sfx sfx)
+{
+    if (current)
+        current->Source(sfx).Play();
+}
+
+float ZBGameAudio::CrowdVolume() const
+{
+    return sources.at(Sfx::CrowdLoop)->Volume();
+}
+
+void ZBGameAudio::OnAttach()
+{
+    current = this;
+    for (const Sfx sfx :
+         {Sfx::MatchIntro, Sfx::CrowdLoop, Sfx::RunUp, Sfx::Bounce, Sfx::BatSoft, Sfx::BatHard, Sfx::CrowdRoar,
+          Sfx::Boundary, Sfx::Stumps, Sfx::Catch, Sfx::CrowdWicket, Sfx::CrowdGroan, Sfx::Victory, Sfx::Defeat})
+        Source(sfx);
+    // The crowd starts, and starts again, whenever the sound is switched on.
+    audio::AudioSource& crowdLoop = Source(Sfx::CrowdLoop);
+    crowdLoop.SetEnabled(false);
+    crowdLoop.playsOnEnable = true;
+    crowdLoop.SetVolume(crowdVolumeLowest);
+}
+
+void ZBGameAudio::OnEnable()
+{
+    ZBGameControl::OnEventIntro.Subscribe(whileEnabled,
+                                          [this](const ZBEventIntro&) { Source(Sfx::MatchIntro).Play(); });
+    ZBGameControl::OnEventFirstBall.Subscribe(whileEnabled, [this](const ZBEventFirstBall&) { FadeIntro(); });
+    ZBGameBowler::OnEventBowled.Subscribe(whileEnabled, [this](const ZBEventBowled&) { Source(Sfx::RunUp).Play(); });
+    ZBGameBatter::OnHitBall.Subscribe(whileEnabled, [this](const StructHitBall& hit) { HitBall(hit); });
+    ZBGameBatter::OnMissedBall.Subscribe(whileEnabled, [this] { Source(Sfx::CrowdGroan).Play(); });
+    ZBGameControl::OnEventRuns.Subscribe(whileEnabled, [this](const ZBEventRuns& runs) {
+        if (runs.score <= mostRunsWithoutBoundary)
+            return;
+        Source(Sfx::Boundary).Play();
+        RaiseCrowd();
+    });
+    ZBGameControl::OnEventOut.Subscribe(whileEnabled, [this](const ZBEventOut& out) { Out(out); });
+    ZBGameControl::OnEventCaught.Subscribe(whileEnabled, [this] { Source(Sfx::CrowdWicket).Play(); });
+    OnToggleMute.Subscribe(whileEnabled, [this](bool mute) { SetMuted(mute); });
+
+    ToggleMute(ZBMainData::file && ZBMainData::file->userData.gameSettings.isMuteSFX);
+}
+
+audio::AudioSource& ZBGameAudio::Source(Sfx sfx)
+{
+    Handle<audio::AudioSource>& source = sources[sfx];
+    if (!source) {
+        source = art::AddSoundSource(GetNode(), sfx);
+        source->SetEnabled(!isMuted);
+    }
+    return *source;
+}
+
+void ZBGameAudio::HitBall(const StructHitBall& hit)
+{
+    const bool isClean = hit.hitTiming == HitTiming::Perfect || (hit.hitTiming == HitTiming::Good && hit.isLofted);
+    Source(isClean ? Sfx::BatHard : Sfx::BatSoft).Play();
+    if (isClean)
+        Source(Sfx::CrowdRoar).Play();
+}
+
+void ZBGameAudio::Out(const ZBEventOut& out)
+{
+    // The crowd has cheered a catch already, when it was taken.
+    if (out.howout == ZBBatter::HowOut::Caught) {
+        Source(Sfx::Catch).Play();
+        return;
+    }
+    if (out.howout == ZBBatter::HowOut::Bowled)
+        Source(Sfx::Stumps).Play();
+    Source(Sfx::CrowdWicket).Play();
+    RaiseCrowd();
+}
+
+void ZBGameAudio::RaiseCrowd()
+{
+    const float excitement = static_cast<float>(++boundariesHit) / crowdVolumeHighestBoundaries;
+    Source(Sfx::CrowdLoop).SetVolume(Lerp(crowdVolumeLowest, crowdVolumeHighest, excitement));
+}
+
+void ZBGameAudio::FadeIntro()
+{
+    audio::AudioSource& music = Source(Sfx::MatchIntro);
+    Tween::Run(scope, introFadeSeconds, [&music, from = music.Volume()](float t) { music.SetVolume(from * (1 - t)); });
+}
+
+void ZBGameAudio::SetMuted(bool mute)
+{
+    isMuted = mute;
+    for (const auto& [sfx, source] : sources)
+        source->SetEnabled(!mute);
+}
+
+} // namespace luminars

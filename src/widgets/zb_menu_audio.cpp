@@ -1,0 +1,54 @@
+#include "widgets/zb_menu_audio.h"
+
+#include "core/zb_main_data.h"
+#include "engine/audio/audio_source.h"
+#include "engine/ui/button.h"
+
+namespace luminars {
+namespace {
+
+using art::Sfx;
+
+Handle<ZBMenuAudio> instance;
+
+} // namespace
+
+ZBMenuAudio& ZBMenuAudio::AddTo(Node& parent)
+{
+    return parent.CreateChild("menuAudio").AddComponent<ZBMenuAudio>();
+}
+
+ZBMenuAudio* ZBMenuAudio::Instance()
+{
+    return instance.Get();
+}
+
+void ZBMenuAudio::OnToggleMuteHappened(bool isMute)
+{
+    for (const auto& [sfx, source] : sources)
+        source->SetMuted(isMute);
+}
+
+void ZBMenuAudio::Play(Sfx sfx)
+{
+    if (instance && instance->sources.contains(sfx))
+        instance->sources[sfx]->Play();
+}
+
+void ZBMenuAudio::OnAttach()
+{
+    instance = this;
+    for (const Sfx sfx : art::MenuSounds())
+        sources[sfx] = art::AddSoundSource(GetNode(), sfx);
+    // Until there is a save, nobody knows whether the player wants sound.
+    OnToggleMuteHappened(!ZBMainData::file || ZBMainData::file->userData.gameSettings.isMuteSFX);
+    sources[Sfx::MenuMusic]->playsOnEnable = true;
+    Music();
+}
+
+void ZBMenuAudio::OnEnable()
+{
+    ui::Button::OnAnyClick.Subscribe(whileEnabled, [](ui::Button&) { Play(Sfx::Tap); });
+}
+
+} // namespace luminars
