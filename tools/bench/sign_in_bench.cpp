@@ -27,11 +27,11 @@ bool LoadStoresAndWait()
     return stocked == std::size(stores);
 }
 
-// From opening the backend to having the title data, roster, settings, news, balances and all four stores, without
-// waiting for the disk or for frames. The budget is 100 ms.
+// From opening the backend to having the title data, roster, settings, news, balances and all four stores. It waits
+// for the disk as in play, but not for frames. The budget is 100 ms.
 void SignInAndDownload(benchmark::State& state, bool isNewPlayer)
 {
-    Files::isSyncing = false;
+    Files::isSyncing = true;
     std::optional<TemporaryFolder> folder;
     for (auto _ : state) {
         state.PauseTiming();
@@ -53,8 +53,8 @@ void SignInAndDownload(benchmark::State& state, bool isNewPlayer)
     ResetGlobals();
     DataFolder::Close();
 }
-BENCHMARK_CAPTURE(SignInAndDownload, NewPlayer, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SignInAndDownload, ReturningPlayer, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SignInAndDownload, NewPlayer, true)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SignInAndDownload, ReturningPlayer, false)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
