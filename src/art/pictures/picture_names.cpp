@@ -1,11 +1,34 @@
 #include "art/pictures/picture_names.h"
 
+#include "art/pictures/families.h"
+#include "engine/base/text.h"
+#include "engine/ui/pictures.h"
+
 #include <algorithm>
 #include <fmt/format.h>
 
 namespace luminars::art {
 
-void AddPictures() {}
+void AddFamily(std::string_view prefix, std::function<std::optional<std::string>(const std::string& member)> make)
+{
+    ui::Pictures::AddSvgFamily(prefix,
+                               [make = std::move(make)](std::string_view member) { return make(ToLower(member)); });
+}
+
+void AddSingle(std::string_view name, std::function<std::optional<std::string>()> make)
+{
+    AddFamily(name, [make = std::move(make)](const std::string& rest) { return rest.empty() ? make() : std::nullopt; });
+}
+
+void AddPictures()
+{
+    AddCardFrames();
+    AddPortraits();
+    AddCrests();
+    AddPacks();
+    AddPrizes();
+    AddCompetitions();
+}
 
 namespace picture {
 

@@ -102,13 +102,15 @@ std::vector<float> NumbersOf(std::string_view tag, std::string_view attribute)
     return numbers;
 }
 
-// Read from the root tag, which spares layout from rasterising anything.
-std::optional<Vec2> SizeOfSvg(std::string_view svg)
+// Reading only this spares layout from rasterising anything.
+std::string RootTag(std::string_view svg)
 {
     const size_t start = svg.find("<svg");
-    if (start == svg.npos)
-        return std::nullopt;
-    const std::string tag = ReplaceAll(svg.substr(start, svg.find('>', start) - start), "\n", " ");
+    return start == svg.npos ? "" : ReplaceAll(svg.substr(start, svg.find('>', start) - start), "\n", " ");
+}
+
+std::optional<Vec2> SizeOfSvg(std::string_view tag)
+{
     const auto width = NumbersOf(tag, "width"), height = NumbersOf(tag, "height"), viewBox = NumbersOf(tag, "viewBox");
     Vec2 size{};
     if (!width.empty() && !height.empty())
@@ -120,10 +122,16 @@ std::optional<Vec2> SizeOfSvg(std::string_view svg)
 
 std::optional<Source> SvgSource(std::function<std::optional<std::string>()> read)
 {
-    const auto size = SizeOfSvg(read().value_or(""));
+    const std::string tag = RootTag(read().value_or(""));
+    const auto size = SizeOfSvg(tag);
     if (!size)
         return std::nullopt;
-    return Source{*size, [read](glm::ivec2 pixels) { return gfx::Bitmap::FromSvg(read().value_or(""), pixels); }};
+    // Scenery names the width past which it would rather be stretched than take longer to draw.
+    const auto limit = NumbersOf(tag, "data-max-pixels");
+    const int maxWidth = !limit.empty() && limit[0] >= 1 ? static_cast<int>(limit[0]) : maxSide;
+    return Source{*size, [read, maxWidth](glm::ivec2 pixels) {
+                      return gfx::Bitmap::FromSvg(read().value_or(""), {std::min(pixels.x, maxWidth), pixels.y});
+                  }};
 }
 
 std::optional<Source> PaintedSource(const Family& family, const std::string& member)
