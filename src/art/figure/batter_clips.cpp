@@ -261,27 +261,43 @@ gfx::Clip NewBatter()
         .Then("MatchSetupIdle");
 }
 
+// The long walk off, trailing the bat: the head hangs, shakes, and goes back once to ask the sky why.
 gfx::Clip Out()
 {
-    const auto beaten = [](Vec3 chest, Vec3 head) {
-        Posture posture = Standing(0.5f).Chest(chest).Head(head);
-        return LeanOnBat(posture);
-    };
-    Posture skywards = beaten({-12, 0, 0}, {-36, 0, 0});
-    Posture bowed = beaten({14, 0, 0}, {40, 0, 0});
-    HandOnHip(skywards, Right);
-    HandOnHip(bowed, Right);
-    return Motion()
-        .Key(0, beaten({6, 34, 0}, {16, 95, 0}))
-        .Key(0.35f, beaten({8, 38, 0}, {20, 104, 0}))
-        .Key(0.8f, skywards)
-        .Key(1.05f, skywards)
-        .Key(1.5f, bowed)
-        .Key(1.8f, Posture(bowed).Head({42, -16, 0}))
-        .Key(2.1f, Posture(bowed).Head({42, 14, 0}))
-        .Key(2.5f, bowed)
-        .Once()
-        .FadeIn(0.25f);
+    constexpr float cycleTime = 1.36f;
+    constexpr int cycles = 3;
+    constexpr int keysInCycle = 8;
+    constexpr float pace = walkOffSpeed * cycleTime / keysInCycle;
+    // One foot's round: (ahead in paces, up, heel lift).
+    const std::array<Vec3, keysInCycle> path{{{2.5f, 0.02f, -10},
+                                              {1.5f, 0, 0},
+                                              {0.5f, 0, 0},
+                                              {-0.5f, 0, 0},
+                                              {-1.5f, 0, 12},
+                                              {-2.5f, 0, 38},
+                                              {-1, 0.05f, 32},
+                                              {1.5f, 0.04f, 5}}};
+    Motion motion;
+    for (int i = 0; i < cycles * keysInCycle; ++i) {
+        const float angle = 2 * pi * i / keysInCycle;
+        const float swing = std::cos(angle);
+        const int cycle = i / keysInCycle;
+        const float skywards = cycle == 2 ? (1 - swing) / 2 : 0;
+        Posture posture;
+        posture.Hips({-0.018f * std::sin(angle), 0.965f - 0.008f * std::cos(2 * angle), 0}, {3, 5 * swing, 0});
+        posture.Chest({12 - 14 * skywards, -3 * swing, 0});
+        posture.Head({34 - 58 * skywards, cycle == 1 ? 13 * std::sin(2 * angle) : 0, 0});
+        for (const Side side : bothSides) {
+            const Vec3 step = path[(i + keysInCycle / 2 * side) % keysInCycle];
+            const float sign = side == Right ? 1 : -1;
+            posture.Foot(side, {0.115f * sign, step.y, 0.1f + step.x * pace}, 8 * sign, step.z);
+        }
+        posture.Swing(Right, 10 + 12 * swing, 12, 16);
+        posture.Bat({-0.3f, 0.85f, 0.04f - 0.05f * swing}, {-0.08f, -1, -0.45f}, worldForward);
+        posture.arms[Left].elbow = {-0.6f, 0, -1};
+        motion.Key(cycleTime * i / keysInCycle, posture);
+    }
+    return motion.Loop(cycles * cycleTime).FadeIn(0.3f);
 }
 
 gfx::ClipSetPtr MakeBatterClips()

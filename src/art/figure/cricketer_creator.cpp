@@ -18,7 +18,7 @@ constexpr float slowestRun = 0.7f;
 constexpr float naturalRun = 6.5f;
 
 // How far a stroke can be bent, and how long after contact it is its own again.
-constexpr float longestStretch = 0.55f;
+constexpr float longestStretch = 0.85f;
 constexpr float stretchRecovery = 0.3f;
 
 constexpr float gazeTurnsPerSecond = 5;

@@ -15,8 +15,8 @@ Posture& Cup(Posture& posture, Vec3 hands, float curl, float roll, float gap = 0
     const Quat turn = Euler(0, posture.chestTurn.y, 0);
     for (const Side side : bothSides) {
         const float sign = side == Right ? 1 : -1;
-        posture.Reach(side, middle + turn * Vec3(gap * sign, 0, 0), turn * Vec3(0.7f * sign, -1, -0.3f));
-        posture.Hand(side, curl, roll, -10);
+        posture.Reach(side, middle + turn * Vec3(gap * sign, 0, 0), turn * Vec3(0.35f * sign, -1, -0.6f));
+        posture.Hand(side, curl, roll, -15);
     }
     return posture;
 }
@@ -53,7 +53,7 @@ Posture KeeperCrouch(float rise, float shift = 0)
         leg.turn *= 1.5f;
         leg.heelLift = 16 * (1 - rise);
     }
-    return Cup(posture, {0, -0.48f, 0.17f}, 0.1f, -75, 0.085f);
+    return Cup(posture, {0, -0.5f, 0.19f}, 0.1f, -75, 0.11f);
 }
 
 gfx::Clip CrabWalk()
@@ -219,7 +219,7 @@ Posture WindUp()
     Posture posture;
     posture.Hips({0, 0.92f, -0.08f}, {4, 50, 0}).Chest({0, 68, -10}).Head({-4, 8, 0});
     posture.Foot(Left, {-0.08f, 0, 0.4f}, 15).Foot(Right, {0.16f, 0, -0.28f}, 70);
-    return posture.Swing(Left, 90, 60, 15).Swing(Right, 100, 88, 95, -90).Hand(Right, 0.6f, 60, -15);
+    return posture.Swing(Left, 90, 60, 15).Swing(Right, 105, 85, 95).Hand(Right, 0.6f, 60, -15);
 }
 
 gfx::Clip Gather()

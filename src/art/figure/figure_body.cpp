@@ -26,28 +26,28 @@ MeshBuilder& MapLimb(MeshBuilder& limb, float top, float bottom)
 MeshBuilder Shirt(Detail detail, bool isFemale)
 {
     static const Loft man({{1.548f, 0.056f, 0.046f, 0.056f, -0.018f},
-                           {1.522f, 0.105f, 0.064f, 0.072f, -0.014f},
-                           {1.487f, 0.176f, 0.085f, 0.088f, -0.008f},
-                           {1.43f, 0.192f, 0.110f, 0.110f},
-                           {1.35f, 0.180f, 0.124f, 0.114f},
-                           {1.26f, 0.167f, 0.119f, 0.104f},
-                           {1.16f, 0.153f, 0.110f, 0.094f},
-                           {1.07f, 0.156f, 0.110f, 0.100f},
-                           {1.0f, 0.170f, 0.114f, 0.116f},
-                           {0.95f, 0.180f, 0.118f, 0.126f}},
+                           {1.522f, 0.108f, 0.064f, 0.072f, -0.014f},
+                           {1.487f, 0.186f, 0.082f, 0.086f, -0.008f},
+                           {1.43f, 0.2f, 0.110f, 0.110f},
+                           {1.35f, 0.186f, 0.124f, 0.114f},
+                           {1.26f, 0.173f, 0.119f, 0.104f},
+                           {1.16f, 0.159f, 0.110f, 0.094f},
+                           {1.07f, 0.160f, 0.110f, 0.100f},
+                           {0.99f, 0.174f, 0.114f, 0.118f},
+                           {0.925f, 0.187f, 0.118f, 0.13f}},
                           0.22f);
     static const Loft woman({{1.545f, 0.049f, 0.042f, 0.050f, -0.018f},
                              {1.515f, 0.095f, 0.058f, 0.064f, -0.014f},
-                             {1.48f, 0.166f, 0.074f, 0.078f, -0.008f},
-                             {1.42f, 0.174f, 0.100f, 0.094f},
+                             {1.482f, 0.178f, 0.074f, 0.078f, -0.008f},
+                             {1.42f, 0.184f, 0.100f, 0.094f},
                              {1.335f, 0.158f, 0.138f, 0.094f},
                              {1.255f, 0.142f, 0.112f, 0.086f},
                              {1.16f, 0.127f, 0.094f, 0.080f},
                              {1.07f, 0.146f, 0.100f, 0.096f},
-                             {1.0f, 0.171f, 0.110f, 0.120f},
-                             {0.95f, 0.182f, 0.116f, 0.130f}},
+                             {0.995f, 0.173f, 0.110f, 0.121f},
+                             {0.935f, 0.187f, 0.116f, 0.132f}},
                             0.2f);
-    MeshBuilder shirt = (isFemale ? woman : man).Skin(Cells(detail, 28, 18));
+    MeshBuilder shirt = (isFemale ? woman : man).Skin(Cells(detail, 24, 15));
     shirt.MapUv({0, 0}, {1, (atlas::shirtBottom - 2) / textureSize});
     shirt.Bind(bone::hips)
         .BindBeyond(bone::spine, {0, 1.0f, 0}, {0, 1.17f, 0})
@@ -58,6 +58,11 @@ MeshBuilder Shirt(Detail detail, bool isFemale)
             vertex.bones = {bone::chest, static_cast<uint16_t>(Of(bone::collar, at.x > 0 ? Right : Left))};
             vertex.boneBlend = glm::smoothstep(0.05f, 0.18f, std::abs(at.x)) * glm::smoothstep(1.35f, 1.44f, at.y);
         }
+    }
+    // Lit as if it ran on into the sleeves, which hides where they meet.
+    for (Vertex& vertex : shirt.vertices) {
+        vertex.normal.x *= 1 - 0.8f * glm::smoothstep(1.33f, 1.42f, vertex.position.y);
+        vertex.normal = Normalized(vertex.normal);
     }
     // The shade under the arms.
     return shirt.Paint([](const Vertex& vertex) {
@@ -73,12 +78,12 @@ MeshBuilder Collar(Detail detail, bool isFemale)
     const float size = isFemale ? 0.88f : 1;
     const Loft fold({{1.55f, 0.052f * size, 0.052f * size, 0.052f * size, -0.014f},
                      {1.572f, 0.066f * size, 0.066f * size, 0.064f * size, -0.014f},
-                     {1.555f, 0.080f * size, 0.080f * size, 0.074f * size, -0.014f},
-                     {1.522f, 0.098f * size, 0.098f * size, 0.084f * size, -0.014f}});
+                     {1.558f, 0.083f * size, 0.088f * size, 0.074f * size, -0.014f},
+                     {1.527f, 0.108f * size, 0.112f * size, 0.086f * size, -0.014f}});
     MeshBuilder collar = fold.Skin(Cells(detail, 20, 6), {9, 351}).Deform([](Vec3 at) {
         const float front = glm::smoothstep(-0.03f, 0.07f, at.z);
         const float apart = front * front * InverseLerp(1.57f, 1.52f, at.y) * 0.022f;
-        return at + Vec3(at.x > 0 ? apart : -apart, -0.036f * front, 0.006f * front);
+        return at + Vec3(at.x > 0 ? apart : -apart, -0.03f * front * front, 0.006f * front);
     });
     return UsePatch(collar, atlas::trim).Bind(bone::chest);
 }
@@ -103,23 +108,28 @@ MeshBuilder Neck(Detail detail, bool isFemale)
 
 MeshBuilder Arm(Detail detail, bool isFemale)
 {
-    static const Loft sleeveShape({{0.058f, 0, 0, 0, 0, -0.012f},
-                                   {0.048f, 0.036f, 0.040f, 0.040f, 0, -0.008f},
-                                   {0.012f, 0.061f, 0.066f, 0.066f, 0, -0.002f},
-                                   {-0.05f, 0.066f, 0.069f},
-                                   {-0.12f, 0.060f, 0.064f},
+    static const Loft sleeveShape({{0.05f, 0, 0, 0, 0, -0.06f},
+                                   {0.036f, 0.052f, 0.052f, 0.052f, 0, -0.03f},
+                                   {-0.002f, 0.068f, 0.071f, 0.071f, 0, -0.011f},
+                                   {-0.055f, 0.066f, 0.071f},
+                                   {-0.12f, 0.061f, 0.066f},
                                    {-0.185f, 0.056f, 0.061f}});
     static const Loft skinShape({{-0.15f, 0.050f, 0.055f},
                                  {-0.21f, 0.048f, 0.054f, 0.052f},
-                                 {-0.265f, 0.042f, 0.043f, 0.045f},
-                                 {-0.30f, 0.042f, 0.040f, 0.045f},
-                                 {-0.36f, 0.044f, 0.048f, 0.046f},
-                                 {-0.44f, 0.034f, 0.040f},
-                                 {-0.52f, 0.025f, 0.031f},
+                                 {-0.265f, 0.044f, 0.045f, 0.047f},
+                                 {-0.30f, 0.044f, 0.043f, 0.047f},
+                                 {-0.36f, 0.047f, 0.051f, 0.048f},
+                                 {-0.44f, 0.037f, 0.043f},
+                                 {-0.52f, 0.026f, 0.032f},
                                  {-0.575f, 0.022f, 0.030f}});
     MeshBuilder sleeve = sleeveShape.Skin(Cells(detail, 16, 10));
     MapLimb(sleeve, atlas::shirtBottom, atlas::sleeveBottom);
-    sleeve.Bind(Of(bone::collar, Right)).BindBeyond(Of(bone::upperArm, Right), {0, 0.09f, 0}, {0, -0.05f, 0});
+    for (Vertex& vertex : sleeve.vertices) {
+        if (vertex.normal.x < 0)
+            vertex.normal.x *= 1 - 0.95f * glm::smoothstep(-0.12f, -0.03f, vertex.position.y);
+        vertex.normal = Normalized(vertex.normal);
+    }
+    sleeve.Bind(Of(bone::collar, Right)).BindBeyond(Of(bone::upperArm, Right), {0, 0.1f, 0}, {0, 0.01f, 0});
 
     MeshBuilder limb = skinShape.Skin(Cells(detail, 14, 14));
     UsePatch(limb, atlas::skin)
@@ -141,22 +151,22 @@ MeshBuilder Leg(Detail detail, bool isFemale)
     constexpr float x = 0.092f;
     const float size = isFemale ? 0.93f : 1;
     const Loft shape({{1.02f, 0.07f, 0.08f, 0.085f, 0, 0.07f},
-                      {0.92f, 0.088f, 0.100f, 0.114f, 0, 0.084f},
-                      {0.80f, 0.088f, 0.098f, 0.100f, 0, x},
-                      {0.66f, 0.077f * size, 0.088f * size, 0.078f * size, 0.004f, x},
-                      {0.56f, 0.066f * size, 0.072f * size, 0.066f * size, 0.01f, x},
-                      {0.49f, 0.063f * size, 0.067f * size, 0.065f * size, 0.01f, x},
-                      {0.38f, 0.063f * size, 0.060f * size, 0.078f * size, 0.004f, x},
-                      {0.23f, 0.052f * size, 0.052f * size, 0.060f * size, 0, x},
-                      {0.125f, 0.049f * size, 0.054f * size, 0.054f * size, 0, x},
-                      {0.085f, 0.040f, 0.046f, 0.044f, 0, x}});
+                      {0.91f, 0.098f, 0.102f, 0.116f, 0, 0.078f},
+                      {0.80f, 0.094f, 0.102f, 0.104f, 0, 0.088f},
+                      {0.66f, 0.083f * size, 0.093f * size, 0.084f * size, 0.004f, x},
+                      {0.56f, 0.072f * size, 0.078f * size, 0.072f * size, 0.01f, x},
+                      {0.49f, 0.069f * size, 0.073f * size, 0.071f * size, 0.01f, x},
+                      {0.38f, 0.069f * size, 0.066f * size, 0.08f * size, 0.004f, x},
+                      {0.23f, 0.059f * size, 0.059f * size, 0.065f * size, 0, x},
+                      {0.125f, 0.056f * size, 0.062f * size, 0.06f * size, 0, x},
+                      {0.082f, 0.046f, 0.056f, 0.05f, 0, x}});
     MeshBuilder leg = shape.Skin(Cells(detail, 16, 18));
     return MapLimb(leg, atlas::sleeveBottom, textureSize)
         .Bind(bone::hips)
         .BindBeyond(Of(bone::thigh, Right), {0, 1.0f, 0}, {0, 0.83f, 0})
         .BindBeyond(Of(bone::shin, Right), {0, 0.57f, 0}, {0, 0.45f, 0})
         .Paint([](const Vertex& vertex) {
-            const float underShirt = InverseLerp(0.86f, 0.96f, vertex.position.y);
+            const float underShirt = InverseLerp(0.82f, 0.94f, vertex.position.y);
             return Color().Darker(0.22f * std::max(underShirt, glm::smoothstep(0.3f, 1.0f, -vertex.normal.x)));
         });
 }
@@ -164,7 +174,7 @@ MeshBuilder Leg(Detail detail, bool isFemale)
 MeshBuilder Seat(Detail detail)
 {
     const Loft shape(
-        {{0.99f, 0.15f, 0.1f, 0.105f}, {0.92f, 0.14f, 0.098f, 0.116f}, {0.86f, 0.08f, 0.07f, 0.09f}, {0.835f, 0}});
+        {{0.99f, 0.14f, 0.09f, 0.1f}, {0.92f, 0.12f, 0.084f, 0.104f}, {0.86f, 0.07f, 0.052f, 0.07f}, {0.825f, 0}});
     MeshBuilder seat = shape.Skin(Cells(detail, 14, 5));
     return UsePatch(seat, atlas::trousers).Bind(bone::hips).Paint(Color().Darker(0.2f));
 }

@@ -20,7 +20,7 @@
 //   Cut, OffSide, Cover, Straight, CowCorner, Flick, Hook, BatterShotDrive, BatterShotSlog    other names for strokes
 //   RunnerIdle, RunnerStance    the non-striker, upright and facing +z
 //   NewBatter                   a practice swing and a look round, then stands with the bat
-//   Out                         the head drops; held
+//   Out                         a dejected walk, for a node that moves along its +z at `walkOffSpeed`
 //
 // Without a bat
 //   Idle, ReadyFielder, ReadyKeeper, CrabWalk (side-steps, then crouches again)
@@ -44,6 +44,9 @@ struct ClipMoment {
 // Nothing for a name that is no stroke.
 std::optional<ClipMoment> StrokeContact(std::string_view stroke);
 inline constexpr float strokeContactTime = 0.1f;
+
+// In metres for each second of the clip.
+inline constexpr float walkOffSpeed = 0.6f;
 
 // Where the ball leaves a right-armer's hand, about 2.1 m up. The action gathers and leaps until then, and looks best
 // if the node covers two or three metres meanwhile, slowing down. Animator::SetTime keeps it in step with a run-up.

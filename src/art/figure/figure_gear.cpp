@@ -48,12 +48,15 @@ MeshBuilder ModelPads(Detail detail)
     const auto quilted = [&](const Loft& shape, glm::ivec2 cells, int axis, float halfArc) {
         MeshBuilder part =
             shape.Skin(isClose ? cells : glm::ivec2(detail == Detail::Far ? 3 : 6, axis + 1), {-halfArc, halfArc});
-        for (int i = 0; isClose && i < Count(part.vertices); ++i) {
+        for (int i = 0; i < Count(part.vertices); ++i) {
             Vertex& vertex = part.vertices[i];
-            if (glm::ivec2(i % (cells.x + 1), i / (cells.x + 1))[axis] % 3 == 0)
+            // Few sides cut the corners, and the trousers would show through.
+            if (!isClose)
+                vertex.position += vertex.normal * (detail == Detail::Far ? 0.026f : 0.015f);
+            else if (glm::ivec2(i % (cells.x + 1), i / (cells.x + 1))[axis] % 3 == 0)
                 vertex.color = gfx::Pixel::From(Color().Darker(0.26f));
             else
-                vertex.position += vertex.normal * 0.007f;
+                vertex.position += vertex.normal * 0.009f;
         }
         return part.Smooth();
     };

@@ -20,15 +20,22 @@ const Loft& Skull(bool isFemale = false)
                      {1.748f, 0.091f, 0.102f, 0.108f},
                      {1.716f, 0.090f, 0.098f, 0.104f},
                      {1.682f, 0.088f * std::sqrt(jaw), 0.101f, 0.092f},
-                     {1.646f, 0.081f * jaw, 0.094f, 0.076f, 0.008f},
-                     {1.614f + chin / 2, 0.067f * jaw * jaw, 0.073f, 0.062f, 0.024f},
-                     {1.592f + chin, 0.040f * jaw * jaw, 0.043f, 0.046f, 0.048f},
-                     {1.585f + chin, 0, 0, 0, 0.055f}},
+                     {1.646f, 0.079f * jaw, 0.094f, 0.076f, 0.008f},
+                     {1.614f + chin / 2, 0.061f * jaw * jaw, 0.073f, 0.058f, 0.026f},
+                     {1.592f + chin, 0.034f * jaw * jaw, 0.04f, 0.042f, 0.054f},
+                     {1.585f + chin, 0, 0, 0, 0.062f}},
                     0.14f);
     };
     static const Loft man = make(1, 0);
-    static const Loft woman = make(0.9f, 0.008f);
+    static const Loft woman = make(0.93f, 0.008f);
     return isFemale ? woman : man;
+}
+
+// The head is a little larger than life, so that the face can be read from across the ground.
+MeshBuilder& OnNeck(MeshBuilder& shape)
+{
+    const Vec3 eyeLevel{0, 1.72f, 0};
+    return shape.Move(-eyeLevel).Scale(1.09f).Move(eyeLevel).Bind(bone::head);
 }
 
 // A height that varies round the head, given as (degrees from the front, height) for one side.
@@ -76,8 +83,9 @@ MeshBuilder Peak(Detail detail, float y, float gap, float length, float droop)
     const auto pointAt = [&](Vec2 uv) {
         const float across = 1 - 2 * uv.x;
         const float out = uv.y * std::sqrt(1 - across * across * 0.96f);
-        return OverSkull(Skull().ShareAt(y), 66 * across, gap) +
-               Vec3(-0.006f * across * uv.y, 0.008f - droop * out - 0.02f * across * across * uv.y, length * out);
+        const Vec3 root = OverSkull(Skull().ShareAt(y - 0.016f * across * across), 66 * across, gap);
+        return root +
+               Vec3(-0.004f * across * uv.y, 0.008f - droop * out - 0.016f * across * across * out, length * out);
     };
     MeshBuilder peak = gfx::Surface(cells, pointAt);
     peak.Add(MeshBuilder(peak).InsideOut().Move({0, -0.006f, 0}).Paint(Color().Darker(0.4f)));
@@ -137,7 +145,7 @@ float HairThickness(HairStyle style, Vec3 at, float down)
     switch (style) {
     case HairStyle::Fauxhawk: {
         const float ridge = 1 - glm::smoothstep(0.0f, 0.055f, std::abs(at.x));
-        return 0.004f + top * (0.006f + ridge * (0.024f + 0.02f * front + 0.005f * std::sin(at.z * 130)));
+        return 0.004f + top * (0.006f + ridge * (0.016f + 0.016f * front + 0.005f * std::sin(at.z * 130)));
     }
     case HairStyle::Swept: {
         const float parting = glm::smoothstep(0.0f, 0.02f, std::abs(at.x + 0.045f));
@@ -162,12 +170,15 @@ MeshBuilder LongHair(Detail detail, HairStyle style, bool isUnderHat)
         return gfx::Sphere(0.044f, Cells(detail, 14, 1).x)
             .Move(isUnderHat ? Vec3(0, 1.672f, -0.118f) : Vec3(0, 1.81f, -0.11f));
     if (style == HairStyle::Bob) {
-        const Loft fall({{1.765f, 0.09f, 0.09f, 0.106f},
-                         {1.72f, 0.104f, 0.1f, 0.118f},
-                         {1.66f, 0.11f, 0.1f, 0.116f},
+        const Loft fall({{1.79f, 0.088f, 0.09f, 0.104f},
+                         {1.72f, 0.112f, 0.1f, 0.118f},
+                         {1.66f, 0.116f, 0.1f, 0.116f},
                          {1.615f, 0.1f, 0.09f, 0.1f},
                          {1.605f, 0.07f, 0.07f, 0.07f}});
-        MeshBuilder hair = fall.Skin(Cells(detail, 24, 7), {62, 298});
+        MeshBuilder hair = fall.Skin(Cells(detail, 24, 7), {58, 302}).Deform([](Vec3 at) {
+            // Its front edges lie against the cheeks.
+            return at * Vec3(1 - 0.12f * glm::smoothstep(0.025f, 0.055f, at.z), 1, 1);
+        });
         return hair.Add(MeshBuilder(hair).InsideOut());
     }
     const Loft tail({{1.775f, 0, 0, 0, -0.11f},
@@ -189,7 +200,7 @@ MeshBuilder ModelHead(Detail detail, bool isFemale)
     head.Smooth(135).MapUv([&](const Vertex& vertex) { return FaceUv(vertex, skull); });
     if (detail != Detail::Far)
         head.Add(Nose(detail, isFemale)).Add(Pair(Ear(detail)));
-    return head.Bind(bone::head);
+    return OnNeck(head);
 }
 
 MeshBuilder ModelHair(Detail detail, HairStyle style, bool isUnderHat)
@@ -207,7 +218,7 @@ MeshBuilder ModelHair(Detail detail, HairStyle style, bool isUnderHat)
     }
     if (isLong)
         hair.Add(LongHair(detail, style, isUnderHat));
-    return hair.Bind(bone::head).Paint([](const Vertex& vertex) {
+    return OnNeck(hair).Paint([](const Vertex& vertex) {
         const float strand = 0.5f + 0.5f * std::sin(vertex.uv.x * 2 * pi * 13);
         return Color().Darker(0.12f * strand + 0.18f * InverseLerp(1.82f, 1.68f, vertex.position.y));
     });
@@ -215,9 +226,9 @@ MeshBuilder ModelHair(Detail detail, HairStyle style, bool isUnderHat)
 
 MeshBuilder ModelCap(Detail detail)
 {
-    static const Edge edge{{0, 1.772f}, {50, 1.768f}, {110, 1.742f}, {180, 1.728f}};
+    static const Edge edge{{0, 1.782f}, {50, 1.77f}, {110, 1.742f}, {180, 1.728f}};
     MeshBuilder cap = Cover(Cells(detail, 24, 8), edge, [](Vec3 at, float down) {
-        return 0.011f + 0.016f * glm::smoothstep(0.0f, 0.08f, at.z) * std::sin(down * pi);
+        return 0.011f + 0.013f * glm::smoothstep(0.0f, 0.08f, at.z) * std::sin(down * pi);
     });
     if (detail == Detail::Close) {
         // Six panels, a band and a button.
@@ -227,7 +238,9 @@ MeshBuilder ModelCap(Detail detail)
         });
         cap.Add(gfx::Sphere(0.01f, 6).Scale({1, 0.6f, 1}).Move({0, 1.863f, 0}).Paint(Color().Darker(0.2f)));
     }
-    return cap.Add(Peak(detail, 1.772f, 0.006f, 0.082f, 0.008f)).Bind(bone::head);
+    MeshBuilder peak = Peak(detail, 1.78f, 0.008f, 0.085f, 0.018f);
+    peak.Paint([](const Vertex& vertex) { return vertex.color.ToColor().Darker(0.2f); });
+    return OnNeck(cap.Add(peak));
 }
 
 MeshBuilder ModelHelmet(Detail detail)
@@ -244,7 +257,25 @@ MeshBuilder ModelHelmet(Detail detail)
             rim.push_back({OnEdge(edge, angle > 180 ? angle - 360 : angle, padding), 0.005f});
         helmet.Add(gfx::Tube(rim, 5).Paint(Color().Darker(0.45f)));
     }
-    return helmet.Add(Peak(detail, 1.766f, padding - 0.004f, 0.055f, 0.004f)).Bind(bone::head);
+    return OnNeck(helmet.Add(Peak(detail, 1.766f, padding - 0.004f, 0.055f, 0.006f)));
+}
+
+MeshBuilder ModelBadge(bool isOnHelmet)
+{
+    constexpr int corners = 8;
+    const auto pointAt = [&](Vec2 fromMiddle) {
+        return OverSkull(Skull().ShareAt(1.806f + 0.015f * fromMiddle.y), 14 * fromMiddle.x,
+                         isOnHelmet ? 0.0335f : 0.0235f);
+    };
+    // The four-pointed star that is also on the shirt.
+    MeshBuilder star;
+    const uint32_t centre = star.AddVertex({.position = pointAt({0, 0})});
+    for (int i = 0; i < corners; ++i) {
+        const float angle = 2 * pi * i / corners;
+        star.AddVertex({.position = pointAt(Vec2(std::cos(angle), std::sin(angle)) * (i % 2 ? 0.38f : 1))});
+        star.AddTriangle(centre, 1 + i, 1 + (i + 1) % corners);
+    }
+    return OnNeck(star.Smooth());
 }
 
 MeshBuilder ModelGrille(Detail detail)
@@ -282,7 +313,7 @@ MeshBuilder ModelGrille(Detail detail)
         MeshBuilder plate = isClose ? gfx::RoundedBox(size, 0.006f, 1) : gfx::Box(size);
         grille.Add(Pair(plate.Turn({-12, 0, -4}).Move({0.116f, 1.698f, -0.004f}).Paint(Color::Rgb(0x2A3040))));
     }
-    return grille.Bind(bone::head);
+    return OnNeck(grille);
 }
 
 } // namespace luminars::art

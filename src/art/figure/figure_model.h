@@ -69,6 +69,7 @@ gfx::MeshBuilder ModelHands(Detail detail);
 gfx::MeshBuilder ModelHair(Detail detail, HairStyle style, bool isUnderHat);
 gfx::MeshBuilder ModelCap(Detail detail);
 gfx::MeshBuilder ModelHelmet(Detail detail);
+gfx::MeshBuilder ModelBadge(bool isOnHelmet);
 gfx::MeshBuilder ModelPads(Detail detail);
 
 // These have their own colours.

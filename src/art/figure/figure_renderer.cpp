@@ -1,6 +1,7 @@
 #include "art/figure/figure_renderer.h"
 
 #include "art/figure/figure_rig.h"
+#include "art/figure/kit_patterns.h"
 #include "core/zb_kit.h"
 #include "core/zb_util.h"
 #include "engine/gfx/draw_list.h"
@@ -11,11 +12,13 @@ namespace {
 // Wide enough for a raised bat or a leap.
 const gfx::Bounds figureBounds{{0, 1.1f, 0}, 1.8f};
 // The share of the picture's height that a standing figure must take up for each level of detail.
-constexpr float closeFrom = 0.36f;
-constexpr float middleFrom = 0.11f;
+constexpr float closeFrom = 0.48f;
+constexpr float middleFrom = 0.13f;
 constexpr float halfHeight = 0.92f;
 // Over whatever is painted on the ground.
 constexpr int shadowOrder = 1000;
+// Pads often have the colour of the trousers, and should stand out from them.
+constexpr float padSheen = 0.16f;
 
 // Each mesh is modelled when it is first seen, and kept.
 template <class... Variant>
@@ -61,7 +64,7 @@ void SubmitFigure(gfx::DrawList& list, const Outfit& outfit, ZBKitCreator& kit, 
     }
     add(MeshOf(ModelBody, detail, looks.isFemale), painted);
     add(MeshOf(ModelHair, detail, looks.hairStyle, worn.helmet || worn.cap),
-        {.color = looks.hair, .gloss = 0.12f * shine});
+        {.color = Sunlit(looks.hair), .gloss = 0.12f * shine});
     if (worn.gloves)
         add(MeshOf(worn.bat ? ModelBattingGloves : ModelKeepingGloves, detail), {});
     else
@@ -73,8 +76,12 @@ void SubmitFigure(gfx::DrawList& list, const Outfit& outfit, ZBKitCreator& kit, 
     } else if (worn.cap) {
         add(MeshOf(ModelCap, detail), {.color = Lifted(outfit.cap)});
     }
+    if (detail == Detail::Close && (worn.helmet || worn.cap)) {
+        const bool isHatLight = Brightness(worn.helmet ? outfit.helmet : outfit.cap) > 0.6f;
+        add(MeshOf(ModelBadge, worn.helmet), {.color = isHatLight ? Color::Rgb(0x1C2D5C) : Color::White()});
+    }
     if (worn.pads)
-        add(MeshOf(ModelPads, detail), {.color = Lifted(outfit.pads), .doubleSided = true});
+        add(MeshOf(ModelPads, detail), {.color = outfit.pads.Lighter(padSheen), .doubleSided = true});
     if (outfit.hasShoes)
         add(MeshOf(ModelShoes, detail), {});
     if (worn.bat)
@@ -108,13 +115,13 @@ void FigureRenderer::SubmitShadow(gfx::DrawList& list, Detail detail) const
                      Vec3(toWorld[2]) * radius, Color::Black().WithAlpha(opacity));
     };
     const gfx::Pose& pose = figure.GetAnimator().GetPose();
-    pool(pose.Position(bone::spine), 0.68f, 0.45f);
+    pool(pose.Position(bone::spine), 0.66f, 0.32f);
     if (detail == Detail::Far)
         return;
     for (const Side side : bothSides) {
         const Vec3 foot =
             (pose.Position(bone::Of(bone::foot, side)) + pose.Position(bone::Of(bone::toes, side))) / 2.0f;
-        pool(foot, 0.24f, 0.45f * InverseLerp(0.3f, 0.05f, foot.y));
+        pool(foot, 0.24f, 0.32f * InverseLerp(0.3f, 0.05f, foot.y));
     }
 }
 

@@ -234,6 +234,11 @@ Vec3 SweetSpotOf(const Pose& pose)
 void ShiftBat(Pose& pose, Vec3 offset)
 {
     const Pose before = pose;
+    const Vec3 pivot = AlongBat(before, 0);
+    const Vec3 shaft = SweetSpotOf(before) - pivot;
+    const Quat angled(glm::normalize(shaft), glm::normalize(shaft + MoveTowards(Vec3(0), 0.6f * offset, 0.5f)));
+    offset -= angled * shaft - shaft;
+
     const Vec3 lean{0.55f * offset.x, offset.y * (offset.y < 0 ? 0.6f : 0.1f), 0.55f * offset.z};
     pose.Place(bone::hips, before.Position(bone::hips) + lean);
     for (const Side side : bothSides) {
@@ -241,9 +246,10 @@ void ShiftBat(Pose& pose, Vec3 offset)
         const int hand = Of(bone::hand, side);
         pose.Reach(foot, before.Position(foot), BendOf(before, Of(bone::thigh, side), Of(bone::shin, side), foot));
         const Vec3 elbow = BendOf(before, Of(bone::upperArm, side), Of(bone::forearm, side), hand);
-        pose.Reach(hand, before.Position(hand) + offset, elbow);
+        const Vec3 wrist = pivot + angled * (before.Position(hand) - pivot);
+        pose.Reach(hand, wrist + offset, elbow).Orient(hand, angled * before.Rotation(hand));
         // The bottom hand goes only as far as the top hand could.
-        offset = pose.Position(hand) - before.Position(hand);
+        offset = pose.Position(hand) - wrist;
     }
 }
 
@@ -360,6 +366,15 @@ void Posture::Solve(Pose& pose) const
     for (const Side side : bothSides) {
         SolveLeg(legs[side], side, pose);
         SolveArm(*this, side, pose);
+    }
+    if (arms[Right].hold < 1)
+        return;
+
+    // Where the bottom hand falls short of the handle, the top hand brings the bat to it.
+    const Vec3 fist = pose.Carry(Of(bone::hand, Right), ArmPoint(Right, arm::fistCentre));
+    if (const Vec3 gap = fist - AlongBat(pose, bat::bottomHand); SquaredLength(gap) > 1e-6f) {
+        const int topHand = Of(bone::hand, Left);
+        pose.Reach(topHand, pose.Position(topHand) + gap, arms[Left].elbow);
     }
 }
 

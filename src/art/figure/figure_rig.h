@@ -63,7 +63,8 @@ const gfx::SkeletonPtr& FigureSkeleton();
 
 Vec3 PalmOf(const gfx::Pose& pose, Side side);
 Vec3 SweetSpotOf(const gfx::Pose& pose);
-// Carries the bat and both hands through `offset`, with the body leaning after them and the feet left planted.
+// Moves the middle of the bat through `offset`, partly by angling it and partly by reaching, with the feet left
+// planted.
 void ShiftBat(gfx::Pose& pose, Vec3 offset);
 
 // A pose as its author thinks of it. Turns are (lean forwards, turn right, tilt left) in degrees, and like positions

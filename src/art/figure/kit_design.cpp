@@ -51,6 +51,12 @@ const ResetHook resetHook{[] {
     teamShirts = {};
 }};
 
+// The shirt has more pixels to the metre across than down.
+Bitmap Widened(const Bitmap& picture)
+{
+    return picture.Resized({picture.Width() * 13 / 10, picture.Height()});
+}
+
 // Centres a picture on the shirt, where what runs off one edge comes on at the other.
 void Print(Bitmap& kit, const Bitmap& picture, glm::ivec2 centre, Color tint = {})
 {
@@ -60,18 +66,13 @@ void Print(Bitmap& kit, const Bitmap& picture, glm::ivec2 centre, Color tint = {
         kit.Blend(picture, corner + glm::ivec2(kitTextureSize, 0), tint);
 }
 
-float Brightness(Color color)
-{
-    return 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
-}
-
 // With a keyline where the cloth is about as bright as the ink.
 void PrintText(Bitmap& kit, const std::string& text, Color color, glm::ivec2 centre, glm::ivec2 box, float size)
 {
     if (text.empty())
         return;
     const ui::TextStyle style{.face = ui::Face::Heading, .size = size, .minSize = size / 3, .align = ui::Align::Center};
-    const Bitmap letters = ui::RenderText(text, style, box);
+    const Bitmap letters = Widened(ui::RenderText(text, style, box));
     const float ink = Brightness(color);
     if (std::abs(ink - Brightness(kit.At(centre.x, centre.y).ToColor())) < 0.25f) {
         for (const glm::ivec2 offset : {glm::ivec2(-1, -1), {1, -1}, {-1, 1}, {1, 1}})
@@ -86,7 +87,7 @@ void PrintPicture(Bitmap& kit, const std::string& name, glm::ivec2 centre, glm::
     if (name.empty() || !ui::Pictures::Has(name))
         return;
     if (const std::optional<Bitmap> picture = ui::Pictures::Render(name, box))
-        Print(kit, *picture, centre);
+        Print(kit, Widened(*picture), centre);
 }
 
 // All that team-mates have in common.
@@ -100,17 +101,17 @@ Bitmap PaintTeamShirt(const KitDesign& design)
 
     constexpr std::string_view emblem =
         R"(<svg width="26" height="22"><path d="M13 0Q14.5 9.5 26 11Q14.5 12.5 13 22Q11.5 12.5 0 11Q11.5 9.5 13 0Z" fill="#fff"/></svg>)";
-    Print(kit, Bitmap::FromSvg(emblem).value(), {middle - 46, 70}, design.nameColor);
-    PrintPicture(kit, design.logo, {middle + 46, 70}, {42, 42});
-    PrintPicture(kit, design.sponsor, {middle, 128}, {130, 56});
-    PrintText(kit, design.teamName, design.teamNameColor, {middle, 128}, {140, 56}, 44);
+    Print(kit, Bitmap::FromSvg(emblem).value(), {middle - 48, 66}, design.nameColor);
+    PrintPicture(kit, design.logo, {middle + 48, 66}, {36, 36});
+    PrintPicture(kit, design.sponsor, {middle, 128}, {110, 50});
+    PrintText(kit, design.teamName, design.teamNameColor, {middle, 128}, {112, 56}, 42);
     return kit;
 }
 
 // The table's tones are yellower than skin looks under the sun.
 Color Complexion(Color tone)
 {
-    const Color warm = Color{1, 0.7f, 0.53f} * (0.08f + 0.97f * tone.r);
+    const Color warm = Color{1, 0.66f + 0.14f * tone.g, 0.46f + 0.34f * tone.b} * (0.17f + 0.88f * tone.r);
     return Lerp(tone, warm, 0.75f).WithAlpha(1);
 }
 
@@ -120,6 +121,8 @@ std::string FaceSvg(const Looks& looks)
     const Color skin = Complexion(looks.skin);
     const Color shade = skin * Color{0.72f, 0.56f, 0.52f};
     const Color lips = skin * (looks.isFemale ? Color{0.9f, 0.52f, 0.6f} : Color{0.86f, 0.66f, 0.68f});
+    const Color hair = Sunlit(looks.hair);
+    const Color whiskers = Sunlit(looks.beard).Darker(0.1f);
     const Color lashes = Color::Rgb(0x1E1410);
     const auto choice = [&](int place, unsigned count) { return (looks.features >> 3 * place) % count; };
     const auto fill = [](Color color, const std::string& path) {
@@ -144,7 +147,7 @@ std::string FaceSvg(const Looks& looks)
     std::string half =
         blush(shade.WithAlpha(0.55f), 36, 138, 30, 20) + blush(Color{0.9f, 0.3f, 0.25f, 0.16f}, 54, 184, 28, 22);
     const bool isShaved = looks.hairStyle == HairStyle::None;
-    half += fill(looks.hair.Darker(0.15f).WithAlpha(isShaved ? 0.3f : 0.8f),
+    half += fill(hair.Darker(0.15f).WithAlpha(isShaved ? 0.3f : 0.6f),
                  looks.isFemale ? "M0 0V58Q60 66 90 126L104 146L112 132L124 196H128V0Z"
                                 : "M0 0V66Q40 62 60 68L84 108L98 158H106L110 128L124 190H128V0Z");
 
@@ -154,9 +157,8 @@ std::string FaceSvg(const Looks& looks)
             "M0 199Q22 196 34 206Q64 206 84 182L97 150H107L112 230L100 284H0Z", "M0 199Q26 196 33 214Q38 250 26 284H0Z",
             "M0 199Q24 197 33 210L38 232Q72 222 90 186L98 150H107L112 230L100 284H0Z"};
         const std::string beard = beards[choice(0, 3)];
-        const auto mirrored =
-            fmt::format(R"svg(<g transform="scale(-1 1)">{}</g>)svg", fill(looks.beard.Darker(0.1f), beard));
-        whole += fill(looks.beard.Darker(0.1f), beard) + mirrored + line(looks.beard.Darker(0.1f), 2, "M0 200V284") +
+        const auto mirrored = fmt::format(R"svg(<g transform="scale(-1 1)">{}</g>)svg", fill(whiskers, beard));
+        whole += fill(whiskers, beard) + mirrored + line(whiskers, 2, "M0 200V284") +
                  fill(skin, "M-27 213Q0 207 27 213Q24 234 0 235Q-24 234-27 213Z");
     }
 
@@ -171,8 +173,8 @@ std::string FaceSvg(const Looks& looks)
 
     const int arch = 110 + 2 * choice(3, 3);
     const int thickness = looks.isFemale ? 5 : 8 + choice(4, 3);
-    half += fill(looks.hair.Darker(0.3f), fmt::format("M16 {}Q40 {} 52 {}L64 123L50 {}Q36 {} 16 124Z", 124 - thickness,
-                                                      arch - 1, arch + 1, arch + thickness, arch + thickness));
+    half += fill(hair.Darker(0.3f), fmt::format("M16 {}Q40 {} 52 {}L64 123L50 {}Q36 {} 16 124Z", 124 - thickness,
+                                                arch - 1, arch + 1, arch + thickness, arch + thickness));
     half += blush(shade.WithAlpha(0.6f), 6, 194, 16, 7);
 
     std::string mouth;
@@ -193,14 +195,20 @@ std::string FaceSvg(const Looks& looks)
 
 } // namespace
 
+Color Sunlit(Color hair)
+{
+    hair.g -= 0.2f * std::max(0.0f, hair.g - hair.b);
+    return hair;
+}
+
 Bitmap PaintKit(const KitDesign& design)
 {
     KitDesign team = design;
     team.name = team.number = {};
     team.looks = {};
     Bitmap kit = teamShirts.Get(team, shirtsKept, [&] { return PaintTeamShirt(team); });
-    PrintText(kit, design.name, design.nameColor, {0, 62}, {140, 40}, 32);
-    PrintText(kit, design.number, design.nameColor, {0, 134}, {140, 130}, 116);
+    PrintText(kit, design.name, design.nameColor, {0, 60}, {108, 40}, 28);
+    PrintText(kit, design.number, design.nameColor, {0, 128}, {112, 124}, 104);
     kit.Blit(Bitmap::FromSvg(FaceSvg(design.looks)).value(), {atlas::limbWidth, atlas::shirtBottom});
     return kit;
 }

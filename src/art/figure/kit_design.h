@@ -43,6 +43,9 @@ struct KitDesign {
 
 inline constexpr int kitTextureSize = 512;
 
+// A hair colour of the table, less green, as it is shown.
+Color Sunlit(Color hair);
+
 gfx::Bitmap PaintKit(const KitDesign& design);
 // From a cache of those used lately.
 gfx::TexturePtr KitTextureOf(const KitDesign& design);

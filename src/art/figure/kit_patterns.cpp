@@ -206,7 +206,7 @@ std::string ClothSvg(std::string_view patternId, const std::array<Color, 3>& col
     const auto found = std::ranges::find(Patterns(), patternId, &Pattern::id);
     const Pattern& pattern = found == Patterns().end() ? plain : *found;
 
-    const std::string placket = Fill(pattern.trim, "M-7 0H7V52L0 58L-7 52Z");
+    const std::string placket = Fill(pattern.trim, "M-6 0H6V44H-6Z");
     const std::string limbs =
         Placed("translate(0 256)", Fill(1, "M0 0H128V80H0Z") + pattern.sleeve + Fill(pattern.trim, "M0 69H128V80H0Z")) +
         Placed("translate(0 336)",
@@ -221,6 +221,11 @@ std::string ClothSvg(std::string_view patternId, const std::array<Color, 3>& col
     for (int i = 0; i < Count(colors); ++i)
         svg = ReplaceAll(svg, fmt::format("${}", i + 1), SvgColor(colors[i]));
     return svg;
+}
+
+float Brightness(Color color)
+{
+    return 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
 }
 
 std::string SvgColor(Color color)

@@ -19,17 +19,23 @@ namespace {
 constexpr float secondsToSnapshot = 0.5f;
 constexpr float secondsBetweenKits = 1;
 
+// The catalogue asks for a few pixels to learn whether a picture exists, which is not worth starting GL for.
+constexpr int smallestPhotograph = 16;
+
 // It needs no scene, so it can be done in the middle of drawing one.
 gfx::Bitmap Photograph(const ZBKit& kit, glm::ivec2 size)
 {
+    if (size.y < smallestPhotograph)
+        return gfx::Bitmap(size, kit.GetColor(0));
+
     ZBKitCreator painter;
     painter.SetKit("PLAYER", 21, &kit, nullptr, nullptr);
     art::Outfit outfit{.equipment = Equipment::CapOnly()};
     outfit.Tint(kit);
 
     art::Posture posture;
-    posture.Hips({0, 0.975f, 0}, {0, -10, 0}).Chest({-3, -10, 0}).Head({0, -2, 0});
-    posture.Swing(art::Left, -4, 17, 20).Swing(art::Right, -4, 17, 20);
+    posture.Hips({0, 0.975f, 0}, {0, -10, 0}).Chest({-3, -10, 0}).Head({4, -18, 0});
+    posture.Swing(art::Left, -4, 14, 20).Swing(art::Right, -4, 14, 20);
     gfx::Pose pose(art::FigureSkeleton());
     posture.Solve(pose);
     std::vector<Mat4> bones;

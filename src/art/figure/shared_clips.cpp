@@ -64,7 +64,7 @@ gfx::Clip RaiseBat()
 {
     const auto salute = [](float turn, float lift) {
         Posture posture = Standing(turn / 25, 1).Chest({-8, turn * 0.7f, 0}).Head({-14, turn, 0});
-        posture.Swing(Right, 110 + 40 * lift, 28, 85 - 65 * lift).Hand(Right, 1, 0, 0);
+        posture.Swing(Right, 120 + 40 * lift, 38, 85 - 65 * lift).Hand(Right, 1, 0, 0);
         posture.Bat(posture.Shoulders() + Vec3(-0.42f, 0.32f + 0.12f * lift, 0.2f), {-0.3f, 1, 0.15f}, {0, 0, 1});
         posture.arms[Left].elbow = {-1, -0.6f, 0.6f};
         return posture;
@@ -91,7 +91,7 @@ gfx::Clip Mourn(bool hasBat)
         // Hands on the head.
         for (const Side side : bothSides) {
             const float sign = side == Right ? 1 : -1;
-            posture.Reach(side, posture.Shoulders() + Vec3(0.135f * sign, 0.31f, 0.05f), {sign, 0, 0.5f});
+            posture.Reach(side, posture.Shoulders() + Vec3(0.15f * sign, 0.32f, 0.05f), {sign, 0, 0.5f});
             posture.Hand(side, 0.25f, 0, 15);
         }
         return posture;
@@ -122,8 +122,8 @@ Posture Standing(float sway, float breath)
 Posture& HandOnHip(Posture& posture, Side side)
 {
     const float sign = side == Right ? 1 : -1;
-    const Vec3 wrist = posture.hips + Euler(posture.hipsTurn) * Vec3(0.215f * sign, 0.115f, 0);
-    return posture.Reach(side, wrist, {sign, 0, -0.5f}).Hand(side, 0.85f, 120, 35);
+    const Vec3 wrist = posture.hips + Euler(posture.hipsTurn) * Vec3(0.235f * sign, 0.12f, -0.015f);
+    return posture.Reach(side, wrist, {sign, 0, -0.5f}).Hand(side, 1, 20, -5);
 }
 
 Posture& LeanOnBat(Posture& posture)
@@ -137,7 +137,7 @@ Posture& LeanOnBat(Posture& posture)
 
 void ShoulderBat(Posture& posture)
 {
-    posture.Bat(posture.Shoulders() + Vec3(-0.17f, -0.1f, 0.27f), {-0.1f, 0.5f, -0.85f}, {0, -1, 0});
+    posture.Bat(posture.Shoulders() + Vec3(-0.2f, -0.08f, 0.27f), {-0.16f, 0.52f, -0.85f}, {0, -1, 0});
     posture.arms[Left].elbow = {-0.5f, -1, 0.2f};
 }
 

@@ -1,5 +1,6 @@
 #include "art/pictures/picture_names.h"
 
+#include "art/figure/render_kit_icon.h"
 #include "art/pictures/families.h"
 #include "engine/base/text.h"
 #include "engine/ui/pictures.h"
@@ -28,6 +29,7 @@ void AddPictures()
     AddPacks();
     AddPrizes();
     AddCompetitions();
+    AddKitPictures();
 }
 
 namespace picture {
