@@ -13,6 +13,7 @@ std::vector<platform::AchievementDefinition> Achievements(const platform::Achiev
 {
     return {
         {ids.matchFinished, "Off the Mark", "Finish a match."},
+        {ids.matchWon, "Winning Runs", "Win a match."},
         {ids.packBought, "Talent Scout", "Get a pack from the store."},
         {ids.cleanWin, "Not a Scratch", "Win a match without losing a wicket."},
         {ids.fifty, "Raise the Bat", "Reach fifty with one batter."},

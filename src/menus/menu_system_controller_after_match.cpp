@@ -196,7 +196,7 @@ void MenuSystemController::GoSomewhereAfterMatch()
     Log::Info("MATCH RECENTLY ENDED, WHERE DO WE GO? {}", EnumName(record.genre));
     const SeriesProgressPtr series = Progress().GetSeriesFromMatch(*record.match);
     if (record.match->DidPlayerWinMatch())
-        ZBAchievements::TriggerAchievement(ZBAchievements::Ids().cleanWin);
+        ZBAchievements::TriggerAchievement(ZBAchievements::Ids().matchWon);
 
     const Action route = [this, record, series] {
         if (User().HasPendingSeriesRewards()) {

@@ -10,6 +10,7 @@ namespace luminars::platform {
 struct AchievementIds {
     std::string packBought = "pack_bought";
     std::string matchFinished = "match_finished";
+    std::string matchWon = "match_won";
     std::string cleanWin = "clean_win";
     std::string seriesPrize = "series_prize";
     std::string fifty = "fifty";
@@ -18,7 +19,7 @@ struct AchievementIds {
     std::string strongSquad = "strong_squad";
     std::string trophyLeague = "trophy_league";
 
-    FIELDS(AchievementIds, packBought, matchFinished, cleanWin, seriesPrize, fifty, runs, sixes, strongSquad,
+    FIELDS(AchievementIds, packBought, matchFinished, matchWon, cleanWin, seriesPrize, fifty, runs, sixes, strongSquad,
            trophyLeague)
 };
 

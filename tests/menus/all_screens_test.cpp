@@ -4,6 +4,7 @@
 #include "support/menus_fixture.h"
 #include "support/screen_sample.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace luminars {
