@@ -1,6 +1,7 @@
 #include "app/scene_list.h"
 
 #include "engine/scene/scenes.h"
+#include "gameplay/match_scene.h"
 #include "menus/main_open_game.h"
 
 namespace luminars {
@@ -10,6 +11,8 @@ void RegisterScenes()
     const SceneDefinition scenes[] = {
         {"main", BuildMainScene},
         {"lobby", BuildLobbyScene},
+        {"match", BuildMatchScene},
+        {"match-autoplay", BuildAutoplayScene},
     };
     for (const SceneDefinition& scene : scenes)
         Scenes::Register(scene);

@@ -17,13 +17,14 @@ public:
     ZBCutscene(ZBGameControl& control, gfx::Camera& camera);
 
     // The duration is in game time.
-    virtual void PlayCutscene(float duration, Action onComplete);
+    virtual void PlayCutscene(float duration, Action whenComplete);
     // Ends it without completing it.
     void Clear();
     bool IsPlaying() const { return GetNode().IsActive(); }
 
 protected:
-    void Update() override;
+    // Keeps the node, and so the camera, with its subject.
+    virtual void Follow() = 0;
     void UseOwnCamera(bool isUsed);
 
     Handle<ZBGameControl> control;
@@ -31,6 +32,7 @@ protected:
 
 private:
     void OnAttach() override;
+    void Update() override;
 
     Action onComplete;
     float currentTime = 0;
@@ -42,7 +44,7 @@ public:
     using ZBCutscene::ZBCutscene;
 
 private:
-    void Update() override;
+    void Follow() override;
 };
 
 // Stays with the bowler as he celebrates.
@@ -51,7 +53,7 @@ public:
     using ZBCutscene::ZBCutscene;
 
 private:
-    void Update() override;
+    void Follow() override;
 };
 
 // Dwells on a catch. It leaves the picture to the main camera, which has followed the ball there.
@@ -59,10 +61,10 @@ class ZBGameFielderCutscene : public ZBCutscene {
 public:
     using ZBCutscene::ZBCutscene;
 
-    void PlayCutscene(float duration, Action onComplete) override;
+    void PlayCutscene(float duration, Action whenComplete) override;
 
 private:
-    void Update() override;
+    void Follow() override;
 
     Vec3 startingPosition{};
     Vec3 targetLookAt{};

@@ -112,6 +112,7 @@ public:
     void Anim_Generic_Idle();
     void Anim_Running();
     void Anim_Generic(std::string_view name);
+    // The backlift, as the ball is released.
     void Anim_SwingWindup();
     // Dresses the striker's figure as the batter who has come in.
     void Anim_NewBatter(const ZBBatter& newcomer);
@@ -152,6 +153,9 @@ public:
     static inline Event<float> OnStaminaChange;
 
 private:
+    // From the swing until the bat is seen to meet the ball.
+    static constexpr float secondsToContact = 0.06f;
+
     float TimingEase() const;
     void TimeScaleAdjust() const;
     void BatAsComputer(const Action& onCompletedPlacement);
@@ -163,11 +167,12 @@ private:
     void SetMishitShot(float timing);
     void ReactToHit(StructHitBall& hit);
 
+    Vec3 Mark(Vec3 forRightHander) const;
     void Run();
     void FinishRun();
     void UpdateCharacters(const Cricketer* runner);
     void Anim_BeginSwing(bool smash, ShotPlaces shot);
-    Vec3 MeetBall();
+    Vec3 ContactPoint() const;
     void StandAt(Vec3 position);
 
     ZBGameControl& gameControl;
@@ -211,9 +216,6 @@ private:
     ShotPlaces currentShot = ShotPlaces::RightTop;
 
     Vec3 targetMovePosition{};
-    // The clip of the last swing, and the way from `targetMovePosition` to where the figure must stand to play it.
-    std::string stroke;
-    Vec3 strokeFootwork{};
     bool runningTowardsOtherEnd = true;
     bool isRunningBetweenWickets = false;
     bool canRun = false;

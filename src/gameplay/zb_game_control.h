@@ -37,6 +37,8 @@ public:
     // Plays the tracker's live match. Without one it goes back to the menus.
     void Setup();
     bool IsSetup() const { return isSetup; }
+    // By a result or a forfeit.
+    bool HasEnded() const { return hasEndedMatch || isQuitting; }
     ThisBallState CurrentState() const { return currentState; }
     // The opponent's strength, from 0 to 1.
     float Difficulty() const;
@@ -65,6 +67,9 @@ public:
     void Debug_SwitchBatterHand();
     void Debug_SwitchBowlerHand();
     void Debug_TutorialToggle();
+    void Debug_ToggleInvincible();
+    // Records a dot ball and goes on to the next.
+    void Debug_SkipBall();
 
     // The scene.
 
@@ -146,6 +151,7 @@ private:
     Steps StartUp();
     void SetupMatchStuff();
     void UpdateLogic();
+    void UpdateDelayedCall();
     void UpdateDelivery();
     void UpdateFollowthrough();
     void StartNextBall();
@@ -178,6 +184,8 @@ private:
     void WaitStartMatch();
     void GameStart();
     void ShowIntroCamera(bool isShown);
+    // A popup's action or a real-time step that comes to nothing once the match has ended.
+    Action Then(void (ZBGameControl::*step)());
     void CheckTurnEnd();
     bool EndIfOver();
     void Waiting();

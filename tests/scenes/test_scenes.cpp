@@ -28,6 +28,7 @@ void RegisterTestScenes()
 {
     Scenes::Register({"showcase", BuildShowcaseScene});
     RegisterClubScenes();
+    Scenes::Register({"empty", [](Node&) {}});
     Scenes::Register({"broken", BuildBrokenScene});
 }
 

@@ -4,7 +4,7 @@ namespace luminars {
 
 class Node;
 
-// The scenes that only the driver knows: "showcase", "broken" and the clubs below.
+// The scenes that only the driver knows: "showcase", "empty", "broken" and the clubs below.
 void RegisterTestScenes();
 
 // Three more, which give an empty data folder a club that has been through the first run, and then start the game:

@@ -1,0 +1,204 @@
+#include "gameplay/match_cameras.h"
+
+#include "art/figure/cricketer_creator.h"
+#include "art/ground/ground_layout.h"
+#include "engine/gfx/camera.h"
+#include "engine/scene/animation.h"
+#include "gameplay/zb_cutscene.h"
+#include "gameplay/zb_game_camera.h"
+#include "gameplay/zb_game_control.h"
+
+namespace luminars {
+namespace {
+
+using Key = ZBGameCamera;
+
+constexpr float standardFieldOfView = 40;
+// Rates at which the camera is there within a step even in slow motion, as when a broadcast changes camera.
+constexpr float cut = 1000;
+// A camera further out would be among the boards and the crowd.
+constexpr float furthestRadius = 45;
+
+const Vec3 wicket{0, 0, art::ground::stumpsZ};
+
+// Where a camera is, that many seconds after it was chosen.
+using Path = std::function<Vec3(float seconds)>;
+
+struct Shot {
+    std::string_view name;
+    Path eye;
+    // Without one, the controller says what to follow.
+    Path lookAt = {};
+    float fieldOfView = standardFieldOfView;
+    float movementSpeed = cut;
+    // Of the look and the zoom.
+    float turnSpeed = cut;
+};
+
+Path Still(Vec3 point)
+{
+    return [point](float) { return point; };
+}
+
+// Goes from one point towards the other ever more slowly, so that it never visibly stops.
+Path Drift(Vec3 from, Vec3 to, float halfWaySeconds)
+{
+    return [=](float seconds) { return Lerp(from, to, seconds / (seconds + halfWaySeconds)); };
+}
+
+Path Orbit(float radius, float height, float startDegrees, float degreesPerSecond)
+{
+    return
+        [=](float seconds) { return Euler(0, startDegrees + degreesPerSecond * seconds, 0) * Vec3(0, height, radius); };
+}
+
+// Keeps the pose going, on real time, for as long as the node is active.
+Animation& Animate(Node& node, std::function<void(float seconds)> pose)
+{
+    constexpr float aLongTime = 3600;
+    return node.AddComponent<Animation>().Add({"move", aLongTime, std::move(pose), true});
+}
+
+void AddAngle(Node& parent, const Shot& shot)
+{
+    Node& eye = parent.CreateChild(std::string(shot.name));
+    Node* aim = shot.lookAt ? &eye.CreateChild("lookAt") : nullptr;
+    Animate(eye, [&eye, aim, shot](float seconds) {
+        eye.SetPosition(shot.eye(seconds));
+        if (aim)
+            aim->SetPosition(shot.lookAt(seconds));
+    });
+    const bool isCut = shot.movementSpeed == cut;
+    eye.AddComponent<CameraAngleData>(CameraAngle{
+        .name = eye.name,
+        .angleTransform = eye,
+        .lookAtTransform = aim,
+        .fieldOfViewMultiplier = shot.fieldOfView / standardFieldOfView,
+        .fieldOfViewMultiplierSpeed = shot.turnSpeed,
+        .lookSpeed = shot.turnSpeed,
+        .fieldOfViewStartOverride = isCut ? std::optional(shot.fieldOfView) : std::nullopt,
+        .movementSpeed = shot.movementSpeed,
+    });
+}
+
+// The line of a shot, on the ground, from the striker to the ball.
+struct ShotLine {
+    explicit ShotLine(const ZBGameControl& control) : start(control.batter1StartPos)
+    {
+        ball = control.ballParts.model->Position();
+        const Vec3 way{ball.x - start.x, 0, ball.z - start.z};
+        length = glm::length(way);
+        along = length > 0 ? way / length : -worldForward;
+        across = glm::cross(worldUp, along);
+    }
+
+    Vec3 Eye(float distance, float sideways, float height) const
+    {
+        const Vec3 point = start + along * distance + across * sideways;
+        return MoveTowards(Vec3(0), point, furthestRadius) + worldUp * height;
+    }
+
+    Vec3 start;
+    Vec3 ball;
+    Vec3 along;
+    Vec3 across;
+    float length;
+};
+
+void AddAngles(Node& parent, const ZBGameControl& control)
+{
+    const auto line = [&control] { return ShotLine(control); };
+    const auto on = [](Handle<Node> node, Vec3 offset) { return [=](float) { return node->Position() + offset; }; };
+    const auto side = [&control] { return Vec3(control.batter1->Position().x < 0 ? -1 : 1, 1, 1); };
+
+    // A name that contains another must come after it.
+    const Shot shots[] = {
+        {Key::A_Waiting, Still({0, 5.2f, -31}), Still({0, 0, -1}), 31},
+        // It comes in behind the bowler, and settles where all the ground round the striker can be aimed at.
+        {Key::A_RunningIn, Still({0, 6.4f, -14}), Still({0, 0, 5.6f}), 29, 1.15f, 1.5f},
+        {.name = Key::A_AfterBall,
+         .eye = [=](float) { return line().Eye(0.72f * line().length - 13, 2, 5.5f + 0.3f * line().ball.y); },
+         .fieldOfView = 38,
+         .turnSpeed = 12},
+        {.name = Key::A_AfterBall_FollowBall,
+         .eye = [=](float) { return line().Eye(0.8f * line().length - 10, -4, 2.5f + 0.75f * line().ball.y); },
+         .fieldOfView = 48,
+         .turnSpeed = 14},
+        {Key::A_Bowled,
+         [=](float s) {
+             return wicket + side() * Drift({-2.6f, 1, -6}, {-2, 0.9f, -4.4f}, 2)(s);
+         },
+         Still(wicket + Vec3(0, 0.6f, 0)), 30},
+        {"Catch", [=](float s) { return line().Eye(line().length - 6 - 2 / (1 + s), 2.5f, 1.5f); },
+         [=](float) { return Vec3(line().ball.x, 0.9f, line().ball.z); }, 32},
+        {Key::A_BatterCloseUp, Drift({-2.4f, 1.3f, 2.2f}, {1, 1.5f, 3}, 8), on(control.batter1, {0, 0.85f, 0}), 32},
+        {Key::A_BowlerCloseUp, on(control.bowler, {1.5f, 1.5f, 5}), on(control.bowler, {0, 1.1f, 0}), 30},
+        {Key::A_BatterOut, on(control.batter1, {1.5f, 1.4f, -4.5f}), on(control.batter1, {0, 1.1f, 0}), 32},
+        {Key::A_BatterOutFar, Still({14, 4, -6}), on(control.batter1, worldUp), 30},
+        {Key::A_EndOfOver, Orbit(34, 10, 130, 2.5f), Still({0, 3, 0}), 44},
+        {Key::A_SetupMatchRequirement, Drift({-13, 2.2f, -12}, {-5, 3, -22}, 10), Still({0, 2.2f, 6}), 38},
+        {Key::A_EndOfMatch, Orbit(30, 6, 200, 3), Still({0, 7, 0}), 50},
+    };
+    for (const Shot& shot : shots)
+        AddAngle(parent, shot);
+}
+
+gfx::Camera& AddCamera(Node& parent, std::string name, float fieldOfView)
+{
+    auto& camera = parent.CreateChild(std::move(name)).AddComponent<gfx::Camera>();
+    camera.fieldOfView = fieldOfView;
+    return camera;
+}
+
+// A camera that travels along a path, in its parent's space, each time it is switched on.
+gfx::Camera& AddTravellingCamera(Node& parent, float fieldOfView, Path path, Vec3 lookAt)
+{
+    gfx::Camera& camera = AddCamera(parent, "camera", fieldOfView);
+    Node& node = camera.GetNode();
+    Animate(node, [&node, path, lookAt](float seconds) {
+        node.SetLocalPosition(path(seconds));
+        node.SetLocalRotation(LookRotation(lookAt - node.LocalPosition()));
+    }).playsOnEnable = true;
+    return camera;
+}
+
+template <class Cutscene>
+ZBCutscene& AddCutscene(Node& root, ZBGameControl& control, std::string name, Path path, float lookHeight)
+{
+    Node& node = root.CreateChild(std::move(name));
+    return node.AddComponent<Cutscene>(control, AddTravellingCamera(node, 34, std::move(path), worldUp * lookHeight));
+}
+
+// Goes in close on a wicket, once it has been seen from where it was.
+void CutToWickets(ZBGameControl& control)
+{
+    constexpr float secondsBeforeStumps = 0.15f;
+
+    ZBGameControl::OnEventOut.Subscribe(control.scope, [&control](const ZBEventOut& out) {
+        if (out.howout == ZBBatter::HowOut::Caught)
+            control.gameCamera->SetAngle("Catch", true);
+        if (out.howout == ZBBatter::HowOut::Bowled)
+            control.scope.After(secondsBeforeStumps, [&control] { control.gameCamera->SetAngle(Key::A_Bowled, true); });
+    });
+}
+
+} // namespace
+
+void AddMatchCameras(Node& root, ZBGameControl& control)
+{
+    control.mainCamera = AddCamera(root, "mainCamera", standardFieldOfView);
+    control.mainCamera->GetNode().AddComponent<CameraShake>();
+    control.cameraIntro = AddTravellingCamera(root, 50, Orbit(40, 11, 150, 3), {0, 6, 0});
+    control.cameraAnglesParent = root.CreateChild("cameraAngles");
+    AddAngles(*control.cameraAnglesParent, control);
+
+    control.cutsceneFielded =
+        AddCutscene<ZBGameFielderCutscene>(root, control, "cutsceneFielded", Still({0, 1.5f, -6}), 1);
+    control.cutsceneBowled = AddCutscene<ZBGameBowlerCutscene>(root, control, "cutsceneBowled",
+                                                               Drift({-2.4f, 1, 5.6f}, {0.6f, 1.2f, 4.4f}, 3), 1.05f);
+    control.cutsceneBatterOut = AddCutscene<ZBGameBatterOutCutscene>(
+        root, control, "cutsceneBatterOut", Drift({2.6f, 1.2f, -4.6f}, {-2.4f, 1.5f, -4.2f}, 8), 0.9f);
+    CutToWickets(control);
+}
+
+} // namespace luminars
