@@ -3,7 +3,6 @@
 #include "engine/base/event.h"
 #include "engine/base/vector.h"
 
-#include <memory>
 #include <string>
 
 namespace luminars {
@@ -48,9 +47,8 @@ public:
     virtual void ShowCurrencyShower(CurrencyType /*type*/, int /*amount*/, Vec2 /*from*/, Vec2 /*to*/) {}
     // Celebrates a currency reward that the player has been given already.
     virtual void ShowGrantedReward(const ZBReward& /*reward*/) {}
-    // Starts the match with no details and no loading animation. If the player must first pick a collected team,
-    // `onTeamPickerClosed` runs when that popup closes.
-    virtual void PlaySeriesMatch(std::shared_ptr<ZBMatchData> /*matchData*/, Action /*onTeamPickerClosed*/) {}
+    // Starts the match with no details popup and no loading animation.
+    virtual void PlaySeriesMatch(const ZBMatchData& /*matchData*/) {}
 };
 
 } // namespace luminars

@@ -140,6 +140,10 @@ public:
     void Ask(const std::string& heading, const std::string& text, Action onAccept, Action onDecline) override;
     void Tell(const std::string& heading, const std::string& text, Action onOk = {}) override;
     void Quit() override;
+    void RefreshScreen() override;
+    void ShowCurrencyShower(CurrencyType type, int amount, Vec2 from, Vec2 to) override;
+    void ShowGrantedReward(const ZBReward& reward) override;
+    void PlaySeriesMatch(const ZBMatchData& matchData) override;
 
     // Buying and giving: menu_system_controller_rewards.cpp
 

@@ -133,6 +133,27 @@ void MenuSystemController::GoToReceiveGold(ZBReward reward)
     menuSystem->GoToMenu(Menu_PopupReceiveGold, ReceiveGoldParameters{reward});
 }
 
+void MenuSystemController::ShowGrantedReward(const ZBReward& reward)
+{
+    ZBMenuAudio::GainCurrency();
+    menuSystem->GoToMenu(Menu_PopupReceiveGold, ReceiveGoldParameters{.reward = reward, .isGranted = true});
+}
+
+void MenuSystemController::ShowCurrencyShower(CurrencyType type, int amount, Vec2 from, Vec2 to)
+{
+    Shower(type, amount, from, to);
+}
+
+void MenuSystemController::RefreshScreen()
+{
+    menuSystem->RefreshMenu();
+}
+
+void MenuSystemController::PlaySeriesMatch(const ZBMatchData& matchData)
+{
+    PlayMatch(matchData, true, true);
+}
+
 void MenuSystemController::GoToEnergyExchange(int energyRequired)
 {
     menuSystem->GoToMenu(Menu_EnergyExchange, EnergyExchangeParameters{energyRequired});

@@ -130,6 +130,8 @@ struct EnergyExchangeParameters {
 // Menu_PopupReceiveGold.
 struct ReceiveGoldParameters {
     std::optional<ZBReward> reward;
+    // The player has it already, so it is only shown.
+    bool isGranted = false;
 };
 
 // Menu_Battlepass.

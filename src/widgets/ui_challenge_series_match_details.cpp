@@ -79,9 +79,9 @@ void UIChallengeStars::Set(const ZBMatchData& matchData, const ZBSeriesProgress&
 
 UIDifficultyIndicator::UIDifficultyIndicator()
 {
-    ui::Edit(*this).Add(theme::Pill("Easy", color::good).Hidden().BIND(options),
-                        theme::Pill("Even", color::gold).Hidden().BIND(options),
-                        theme::Pill("Tough", color::danger).Hidden().BIND(options));
+    Add(theme::Pill("Easy", color::good).Hidden().BIND(options));
+    Add(theme::Pill("Even", color::gold).Hidden().BIND(options));
+    Add(theme::Pill("Tough", color::danger).Hidden().BIND(options));
 }
 
 void UIDifficultyIndicator::SetDifficulty(int myOvr, int opponentOvr)
@@ -218,15 +218,7 @@ void UIChallengeSeriesMatchDetails::PlayMatch()
         panel->CompleteTweens();
         ui::Punch(*panel, 0.02f);
     }
-    GameFlow::Current().PlaySeriesMatch(copy, scope.Guard([this] { Reopen(); }));
-}
-
-void UIChallengeSeriesMatchDetails::Reopen()
-{
-    if (!panel)
-        return;
-    ui::FadeIn(*panel);
-    btnPlay->SetActive(true);
+    GameFlow::Current().PlaySeriesMatch(*copy);
 }
 
 } // namespace luminars

@@ -86,7 +86,6 @@ public:
 private:
     ui::Piece<ui::Element> BuildPanel();
     void Page(int by);
-    void Reopen();
 
     Handle<ui::Element> panel;
     int currentIndex = 0;

@@ -38,7 +38,7 @@ namespace color = theme::color;
 using ui::Piece;
 using ui::Rect;
 
-constexpr float ratingSize = 96;
+constexpr float ratingSize = 90;
 constexpr float nameSize = 54;
 constexpr float statsSize = 38;
 constexpr float smallPrintSize = 28;
@@ -51,10 +51,10 @@ constexpr int starsPerMetal = 3;
 // Where the badges go. They keep clear of one another, since a card may wear them all.
 const Rect attentionPlace{{-6, -10}, {56, 56}};
 const Vec2 cornerChipOffset{2, -6};
-const Rect chemistryPlace{{232, 172}, {66, 54}};
-const Rect renewalPlace{{100, 180}, {128, 44}};
+const Rect chemistryPlace{{236, 152}, {66, 54}};
+const Rect renewalPlace{{112, 208}, {132, 42}};
 const Rect thinBarPlace{{40, 251}, {220, 12}};
-const Rect thickBarPlace{{34, 232}, {232, 32}};
+const Rect thickBarPlace{{100, 222}, {180, 32}};
 const Rect footBarPlace{{50, 360}, {200, 36}};
 
 template <class T>
@@ -342,15 +342,22 @@ void UIPlayerCard::ShowConfidence()
 {
     const CricketerModified& owned = *cricketerModified;
     const int level = owned.upgradeConfidenceLevel;
-    if (level > 1)
-        ownedBadges->Add(At(card::foot, ui::Make<UIPlayerStarRating>(card::foot.size.x / starsPerMetal)))
+    if (level > 1) {
+        // On a dark plate, since the stars are of the same metals as the frames.
+        ownedBadges
+            ->Add(ui::Make<UIPlayerStarRating>(card::foot.size.y)
+                      .Height(card::foot.size.y + 6)
+                      .Padding({8, 0})
+                      .Box({.color = color::deep.WithAlpha(0.85f), .radius = card::foot.size.y})
+                      .CenterOn(ui::anchor::topLeft, card::foot.Center() + Vec2(0, 3)))
             .SetLevel(level);
+    }
 
     if (showUpgrades && level > 0) {
         auto& bar = ownedBadges->Add(At(thickBarPlace, ui::Make<UILevelProgress>(color::info, thickBarPlace.size.y)));
         bar.SetDiscreteProgress(owned, true);
         bar.Add(theme::NumberDisc(std::to_string(level), color::info, 44)
-                    .CenterOn(ui::anchor::left)
+                    .CenterOn(ui::anchor::left, {0, -28})
                     .Name("txtUpgradeLevel"));
     } else if (detail == Detail::Squad && ZBMainData::file->progressData.IsContractsRequired()) {
         const float fill = owned.GetConfidenceUpgradePerc();
@@ -448,16 +455,7 @@ void UIPlayerCard::SetBattlepass(const std::string& passId)
 
 void UIPlayerCard::SetCustomisation(const ZBKit& kit)
 {
-    ui::Image& image =
-        ShowItem(card::customisation, kit.LoadTextureFromResources(), kit.name.empty() ? "kit" : kit.name, "Club kit");
-    if (!image.GetPicture().empty())
-        return;
-    if (const std::string pattern = kit.GetTexturePattern(); ui::Pictures::Has(pattern))
-        image.SetPicture(pattern);
-    image.AddComponent<RenderKitIcon>().RenderKit(kit, [&image](gfx::TexturePtr icon, const ZBKit&) {
-        if (icon)
-            image.SetTexture(std::move(icon));
-    });
+    ShowKit(ShowItem(card::customisation, {}, kit.name.empty() ? "kit" : kit.name, "Club kit"), kit);
 }
 
 void UIPlayerCard::SetCustomisation(const ZBLogo& logo)
@@ -653,6 +651,20 @@ bool UIPlayerCard::WantsDrag(Vec2 setOff, bool wasHeld) const
         return true;
     const bool isAcross = std::abs(setOff.x) > std::abs(setOff.y);
     return isAcross != (list->GetDirection() == ui::ScrollView::Direction::Across);
+}
+
+void ShowKit(ui::Image& image, const ZBKit& kit)
+{
+    if (const std::string render = kit.LoadTextureFromResources(); ui::Pictures::Has(render)) {
+        image.SetPicture(render);
+        return;
+    }
+    if (const std::string pattern = kit.GetTexturePattern(); ui::Pictures::Has(pattern))
+        image.SetPicture(pattern);
+    image.AddComponent<RenderKitIcon>().RenderKit(kit, [&image](gfx::TexturePtr icon, const ZBKit&) {
+        if (icon)
+            image.SetTexture(std::move(icon));
+    });
 }
 
 std::string PackPicture(const ZBPack& pack)

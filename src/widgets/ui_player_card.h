@@ -150,6 +150,8 @@ private:
     Tween animation;
 };
 
+// Gives a new image the picture of a kit. One that is not in the catalogue is photographed, which takes a moment.
+void ShowKit(ui::Image& image, const ZBKit& kit);
 // The picture of a pack, or a gift box when we have none for it.
 std::string PackPicture(const ZBPack& pack);
 

@@ -74,7 +74,9 @@ void UIRewardTile::Set(const ZBReward& reward)
         crest->SetLogo(ZBBackend::GetTeam(data.teamShard->teamID));
         Show(std::move(crest), reward.GetName());
     } else if (data.kit) {
-        Show(PictureOrGift(data.kit->LoadTextureFromResources()), reward.GetName());
+        auto figure = ui::Picture().Cover();
+        ShowKit(*figure, *data.kit);
+        Show(std::move(figure), reward.GetName());
     } else if (data.logo) {
         Show(PictureOrGift(data.logo->GetTexture()), reward.GetName());
     } else if (data.battlepassId) {

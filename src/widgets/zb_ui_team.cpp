@@ -22,7 +22,7 @@ ui::Piece<ui::Element> Tag(ui::Child mark, ui::Child figure, float textSize)
         .Gap(textSize / 6)
         .Padding({textSize / 3, 0})
         .Height(textSize * 1.2f)
-        .Box({.color = color::deep.WithAlpha(0.68f), .radius = textSize / 3});
+        .Box({.color = color::deep, .radius = textSize / 3});
 }
 
 } // namespace
@@ -51,7 +51,7 @@ ZBUITeam::ZBUITeam(Look look, float crestSize, std::string placeholder) : nameCl
 
     auto self = ui::Edit(*this);
     if (isCrest) {
-        self.Size(crestSize).Add(crest, title.Hidden(), figures.At(ui::anchor::bottomRight));
+        self.Size(crestSize).Add(crest, title.Hidden(), figures.At(ui::anchor::topRight, {4, -2}));
         // There is no room for it.
         chemParent->SetParent(*txtName);
     } else if (look == Look::Column) {
@@ -119,10 +119,10 @@ SquadOverallChangeControl::SquadOverallChangeControl()
         .Gap(8)
         .Height(theme::tapSize)
         .Padding({theme::gap, 0, 4, 0})
-        .Box({.color = color::deep.WithAlpha(0.5f), .radius = theme::radius})
-        .Add(rating("OVR", color::gold, ui::Make<OverallChangeText>().BIND(txtOvr)),
-             rating("BAT", color::text, ui::Make<OverallChangeText>().BIND(txtBat)),
-             rating("BWL", color::text, ui::Make<OverallChangeText>().BIND(txtBowl)));
+        .Box({.color = color::deep.WithAlpha(0.5f), .radius = theme::radius});
+    Add(rating("OVR", color::gold, ui::Make<OverallChangeText>().BIND(txtOvr)));
+    Add(rating("BAT", color::text, ui::Make<OverallChangeText>().BIND(txtBat)));
+    Add(rating("BWL", color::text, ui::Make<OverallChangeText>().BIND(txtBowl)));
 }
 
 void SquadOverallChangeControl::Setup()

@@ -1,9 +1,15 @@
+#include "art/pictures/picture_names.h"
+#include "core/master_cricketer_list.h"
+#include "core/save_file.h"
+#include "core/zb_main_data.h"
+#include "data/sheet_zb_cricketer.h"
 #include "engine/base/reset.h"
 #include "engine/host/engine.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/interface.h"
-#include "support/test_card.h"
+#include "services/zb_backend.h"
+#include "widgets/debug_ui_player_list.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,7 +24,19 @@ public:
     BusyScreen()
     {
         ResetGlobals();
-        TestCard::AddPictures();
+        art::AddPictures();
+        ZBMainData::file = std::make_unique<SaveFile>();
+        for (const auto& record : ZBData::zBCricketer)
+            ZBBackend::cricketersFromServer.push_back(&record);
+        MasterCricketerList::RepopulateCricketers();
+
+        // From all over the roster, so that every tier is among them.
+        const auto& roster = MasterCricketerList::All();
+        for (int i = 0; i < cardCount; ++i) {
+            owned.push_back(std::make_shared<CricketerModified>(*roster[i * roster.size() / cardCount]));
+            owned.back()->contractMatchesLeft = 1 + i % 20;
+            owned.back()->upgradeConfidenceLevel = 1 + i % 8;
+        }
     }
 
     ~BusyScreen() { ResetGlobals(); }
@@ -28,12 +46,17 @@ public:
         Scenes::Root().DestroyChildren();
         auto& canvas = Scenes::Root().CreateChild<ui::Canvas>();
         canvas.Add(theme::Backdrop());
-        canvas.Add(
-            theme::Page("My squad", ui::Row(ui::ScrollDown(ui::Grid().Columns(6).BIND(grid)).Grow().BIND(list),
-                                            theme::Panel(ui::Make<TestCard>().Grow(), theme::Heading().BIND(txtCount),
-                                                         theme::ProgressBar(), theme::PrimaryButton("Upgrade"))
-                                                .Width(460))));
-        ui::PopulateUIList(*grid, cardCount, [this] { return ui::Make<TestCard>(grid->ChildCount()); });
+        const CardListLayout layout{.cardWidth = 0, .columns = 6, .scroll = CardListLayout::Scroll::Down};
+        canvas.Add(theme::Page("My squad", ui::Row(ui::Make<DebugUIPlayerList>(layout).Grow().BIND(squad),
+                                                   theme::Panel(ui::Make<UIPlayerCard>().Grow().BIND(card),
+                                                                theme::Heading().BIND(txtCount), theme::ProgressBar(),
+                                                                theme::PrimaryButton("Upgrade"))
+                                                       .Width(460))));
+        squad->autoSortByOverall = true;
+        squad->SetDraggable(true);
+        squad->SetFilter(owned);
+        card->SetCharacter(owned.front());
+        list = squad->scrollRect;
         Input::PostPointerMove({400, 400});
     }
 
@@ -50,7 +73,9 @@ private:
     ui::Interface interface;
     Engine engine{&interface};
     Handle<ui::ScrollView> list;
-    Handle<ui::Element> grid;
+    Handle<DebugUIPlayerList> squad;
+    Handle<UIPlayerCard> card;
+    CricketerList owned;
     Handle<ui::Label> txtCount;
     int steps = 0;
 };

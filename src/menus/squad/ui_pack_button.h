@@ -1,0 +1,40 @@
+#pragma once
+
+#include "widgets/ui_buy_currency_button.h"
+
+namespace luminars {
+
+class UIPlayerCard;
+struct ZBPack;
+
+// A pack on offer, or one that can be won: its name and picture, a peek at what it may hold, and any price.
+// It wants about 380 by 560.
+class UIPackButton : public UIBuyCurrencyButton {
+public:
+    explicit UIPackButton(theme::Hue hue = theme::Hue::Purple);
+
+    // The offer's id is the pack's. Without such a pack the button hides itself.
+    void Set(const StoreItemData& data, int amount, const std::string& price, Action action) override;
+    // With no price.
+    void Set(const ZBPack* shownPack, Action action);
+    // Shows the first entries of the pack's drop tables, and hides the cards that are left over. It grants nothing.
+    static void GetPotentialItemsAndSet(const ZBPack& pack, const std::vector<Handle<UIPlayerCard>>& cards);
+
+    // Off for an offer that is paid for in some other way.
+    bool showsPrice = true;
+    const ZBPack* pack = nullptr;
+    Handle<ui::Label> txtPackName;
+    Handle<ui::Label> txtContains;
+    Handle<ui::Image> packImage;
+    Handle<ui::Image> backgroundBundleImage;
+    std::vector<Handle<UIPlayerCard>> previewCards;
+    // Until the offer ends.
+    Handle<UITimerLabel> timerExpire;
+
+private:
+    void OnEnable() override;
+
+    Handle<ui::Element> sheen;
+};
+
+} // namespace luminars
