@@ -44,16 +44,21 @@ MeshBuilder ModelPads(Detail detail)
                             {0.68f, 0.09f, 0.103f, 0.07f, 0.006f},
                             {0.575f, 0.08f, 0.088f, 0.07f, 0.01f}});
     const bool isClose = detail == Detail::Close;
-    // Canes run down the shin and the flap, and rolls across the knee. Every third line of the grid is a furrow.
+    // Canes run down the shin and the flap, and rolls across the knee. Some lines of the grid are furrows.
     const auto quilted = [&](const Loft& shape, glm::ivec2 cells, int axis, float halfArc) {
-        MeshBuilder part =
-            shape.Skin(isClose ? cells : glm::ivec2(detail == Detail::Far ? 3 : 6, axis + 1), {-halfArc, halfArc});
+        if (!isClose)
+            cells = {detail == Detail::Far ? 3 : 8, axis + 1};
+        MeshBuilder part = shape.Skin(cells, {-halfArc, halfArc});
         for (int i = 0; i < Count(part.vertices); ++i) {
             Vertex& vertex = part.vertices[i];
+            const int line = axis == 0 ? i % (cells.x + 1) : i / (cells.x + 1);
+
+            if (detail == Detail::Middle && line % 2 == 0)
+                vertex.color = gfx::Pixel::From(Color().Darker(0.22f));
             // Few sides cut the corners, and the trousers would show through.
             if (!isClose)
                 vertex.position += vertex.normal * (detail == Detail::Far ? 0.026f : 0.015f);
-            else if (glm::ivec2(i % (cells.x + 1), i / (cells.x + 1))[axis] % 3 == 0)
+            else if (line % 3 == 0)
                 vertex.color = gfx::Pixel::From(Color().Darker(0.26f));
             else
                 vertex.position += vertex.normal * 0.009f;
