@@ -113,6 +113,10 @@ TEST_F(PicturesTest, EveryNamedPictureIsDrawn)
             shades.insert((pixel.r + 2 * pixel.g + 3 * pixel.b) * pixel.a);
         EXPECT_GT(shades.size(), 6u) << name << " is blank";
     }
+    for (const auto& kit : ZBData::kits) {
+        for (const std::string& name : {kit.GetTexturePattern(), kit.LoadTextureFromResources()})
+            EXPECT_TRUE(name.empty() || Pictures::Has(name)) << name;
+    }
     EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
@@ -141,6 +145,17 @@ TEST_F(PicturesTest, FramesSuitTheTextColoursOfTheirTiers)
             EXPECT_GT(ContrastOn(frame, art::card::rating, ZBUtil::GetColorFromHex(tier.colorText)), 3.3f);
             EXPECT_GT(ContrastOn(frame, art::card::name, ZBUtil::GetColorFromHex(tier.colorName)), 4.5f);
             EXPECT_GT(ContrastOn(frame, art::card::stats, ZBUtil::GetColorFromHex(tier.colorName)), 4.5f);
+        }
+    }
+}
+
+TEST_F(PicturesTest, NothingSpillsPastThePointOfACard)
+{
+    Names names = NamesInTables();
+    names.merge(NamesInCode());
+    for (const std::string& name : names) {
+        if (name.starts_with("Cards/card_")) {
+            EXPECT_EQ(Pictures::Render(name, {75, 105}).value().At(5, 101).a, 0) << name;
         }
     }
 }

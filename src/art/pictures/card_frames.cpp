@@ -42,15 +42,15 @@ constexpr Frame frames[] = {
     {"card_luminar",       0x6A2FE0, 0x2A0E78, 0x2B1170, 0xE08CFF, metal::amethyst, Facets,   Finish::Radiant, "spark"},
     {"card_legend",        0x0E2342, 0x03060F, 0x081426, 0x4FE3FF, metal::ice,      Stars,    Finish::Radiant, "crown"},
     {"card_legends99",     0xFFF6DA, 0xEFC877, 0xFFF0C8, 0xD8452E, metal::gold,     Lattice,  Finish::Radiant, "crossed-bats"},
-    {"card_legends99_low", 0xF4EAD2, 0xCDB78C, 0xEFE3C6, 0x2E62B0, metal::bronze,   Lattice,  Finish::Rare, "crossed-bats"},
+    {"card_legends99_low", 0xF4EAD2, 0xCDB78C, 0xEFE3C6, 0xFFFFFF, metal::bronze,   Lattice,  Finish::Rare, "crossed-bats"},
     {"card_xmas20",        0x15508F, 0x0A2450, 0x8E1426, 0xDDF6FF, metal::silver,   Stars,    Finish::Jewelled, "snowflake"},
     {"card_bbl21",         0x0B6683, 0x07324D, 0xFFDF8A, 0x7DF3FF, metal::gold,     Waves,    Finish::Jewelled, "wave"},
     {"card_psl21",         0xE4FA8C, 0x5FC04E, 0xE6F7A0, 0xFFFFFF, jade,            Lattice,  Finish::Jewelled, "mountain"},
     {"card_r2n21",         0x9A5CDC, 0x7A3FC4, 0x261052, 0xFFD766, metal::gold,     Chevrons, Finish::Jewelled, "chevrons"},
     {"card_npl21",         0x1F4FC4, 0x0A1A5C, 0x0B1B55, 0xFF9D2E, metal::gold,     Streaks,  Finish::Jewelled, "floodlight"},
     {"card_wc19",          0xB3176B, 0x3A1170, 0x24104F, 0x5FD4FF, metal::silver,   Rings,    Finish::Jewelled, "trophy"},
-    {"card_spring21",      0xFFE6EF, 0xFF8FB8, 0xFFD9E6, 0xFFFFFF, metal::gold,     Confetti, Finish::Radiant, "blossom"},
-    {"card_spring21low",   0xF2FBDD, 0xF5B9CF, 0xF9E4EA, 0x6CC04A, rose,            Confetti, Finish::Rare, "blossom"},
+    {"card_spring21",      0xFFCCDF, 0xF76FA3, 0xFFD9E6, 0xFFFFFF, metal::gold,     Confetti, Finish::Radiant, "blossom"},
+    {"card_spring21low",   0xE6F7C4, 0x9ED47A, 0xF9E4EA, 0xFFF0F5, rose,            Confetti, Finish::Rare, "blossom"},
     {"card_hundred",       0x3A0A45, 0x0C0314, 0x7A1470, 0xFF3DCB, neon,            Streaks,  Finish::Radiant, "stopwatch"},
     {"card_hundredlow",    0x23262F, 0x0B0C11, 0x1A1C24, 0x53FA1D, steel,           Stripes,  Finish::Rare, "stopwatch"},
     {"card_tri15",         0x14603F, 0x0A2F3A, 0x0A2A2A, 0xFFDD36, metal::gold,     Chevrons, Finish::Rare, "stumps"},
@@ -94,6 +94,7 @@ void AddPlate(Svg& svg, const Frame& frame)
 {
     const Color plate = frame.plate;
     const float rule = card::name.End().y + 1;
+    svg.SetWindow(Body());
     svg.FillCut({RectPolygon({{0, plateTop}, card::size})},
                 svg.Vertical(plateTop, card::size.y, {plate.Lighter(0.1f), plate, plate.Darker(0.16f)}));
     svg.FillCut({RectPolygon({{0, plateTop}, {card::size.x, rule - plateTop}})}, White(plate.g > 0.6f ? 0.28f : 0.06f));

@@ -101,10 +101,10 @@ std::string DrawLogo(const Competition& competition)
     Svg svg(squareSize);
     const bool hasWings = competition.shape == Hexagon || competition.shape == Diamond || competition.shape == Kite;
     if (hasWings)
-        svg.Placed({128, 112}, Vec2(1, 1.5f), 0, [&] { svg.Emblem("wings", {0, 0}, 238, MetalInks(metal)); });
+        svg.Placed({128, 118}, Vec2(1, 1.2f), 0, [&] { svg.Emblem("wings", {0, 0}, 238, MetalInks(metal)); });
     else
-        svg.Emblem("laurel", {128, 92}, 228, MetalInks(metal));
-    AddArms(svg, competition, {128, 92}, 83);
+        svg.Emblem("laurel", {128, 98}, 226, MetalInks(metal));
+    AddArms(svg, competition, {128, 94}, 83);
     if (!competition.subtitle.empty())
         AddRibbon(svg, competition.subtitle, {128, 227}, {184, 33}, palette.bright, edge);
     svg.Stroke(plaque, edge, 10);

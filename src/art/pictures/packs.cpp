@@ -11,10 +11,10 @@ using metal::gold;
 using metal::silver;
 
 constexpr Vec2 packSize{300, 420};
-constexpr Vec2 focus{150, 184};
+constexpr Vec2 focus{150, 172};
 
 // What is shown in the middle of a packet.
-enum class Device { Cards, Emblem, Badge, Gold, Cash, Tokens };
+enum class Device { Cards, Emblem, Shirt, Badge, Gold, Cash, Tokens };
 
 struct Wrapper {
     std::string id;
@@ -58,7 +58,7 @@ const std::vector<Wrapper>& Wrappers()
         {"pack-basic-gold",          "Gold",     "Coins",         crimson,  gold,     Dots,    Gold,  ""},
         {"pack-cash",                "Cash",     "Club funds",    green,    silver,   Dots,    Cash,  ""},
         {"pack-tokens",              "Tokens",   "For events",    pink,     silver,   Dots,    Tokens, ""},
-        {"pack-kit",                 "Kit Bag",  "A new look",    teal,     silver,   Stripes, Emblem, "shirt", 0, gold},
+        {"pack-kit",                 "Kit Bag",  "A new look",    teal,     silver,   Stripes, Shirt, "star"},
         {"pack-gift",                "Gift",     "On the house",  blue,     gold,     Confetti, Emblem, "gift", 0, {0x8A1030, 0xFF5468, 0xFFC9B0}},
         {"pack-training",            "Training", "Player XP",     blue,     silver,   Chevrons, Emblem, "cone", 0, {0x9A3A08, 0xFF8A2E, 0xFFC070}},
         {"s01",                      "Prize",    "",              green,    bronze,   Sheen,   Badge, "ball", 1},
@@ -79,14 +79,13 @@ std::optional<Wrapper> CompetitionWrapper(const std::string& id)
         const char* title;
         Palette metal;
         Device device;
-        const char* emblem;
         int stars;
     };
-    static constexpr Kind teams{"", "Teams", gold, Device::Badge, nullptr, 0};
+    static constexpr Kind teams{"", "Teams", gold, Device::Badge, 0};
     static constexpr Kind prizes[] = {
-        {"basic", "Player", silver, Device::Cards, nullptr, 1},   {"80", "Star", gold, Device::Cards, nullptr, 3},
-        {"90", "Superstar", amethyst, Device::Cards, nullptr, 5}, {"kit", "Kit", silver, Device::Emblem, "shirt", 0},
-        {"logo", "Logo", silver, Device::Badge, nullptr, 0},
+        {"basic", "Player", silver, Device::Cards, 1},   {"80", "Star", gold, Device::Cards, 3},
+        {"90", "Superstar", amethyst, Device::Cards, 5}, {"kit", "Kit", silver, Device::Shirt, 0},
+        {"logo", "Logo", silver, Device::Badge, 0},
     };
     const std::vector<std::string> words = Split(id, '-');
     const Kind* kind = words.size() == 2                       ? &teams
@@ -102,7 +101,7 @@ std::optional<Wrapper> CompetitionWrapper(const std::string& id)
                    kind->metal,
                    theme->pattern,
                    kind->device,
-                   kind->emblem ? kind->emblem : theme->emblem,
+                   theme->emblem,
                    kind->stars};
 }
 
@@ -131,8 +130,16 @@ void AddDevice(Svg& svg, const Wrapper& wrapper)
         return AddFanOfCards(svg, wrapper);
     case Device::Emblem:
         return svg.Emblem(wrapper.emblem, {0, 0}, 160, MetalInks(wrapper.metal));
+    case Device::Shirt: {
+        const Color sash = wrapper.paper.mid;
+        svg.Emblem("shirt", {0, 0}, 168, {White(), wrapper.paper.bright, sash, wrapper.paper.dark, White(), 3});
+        svg.Circle({0, 14}, 33, wrapper.paper.dark);
+        return svg.Emblem(wrapper.emblem, {0, 14}, 48, MetalInks(gold));
+    }
     case Device::Badge:
-        AddBadge(svg, Shape::Shield, {0, 0}, 84, wrapper.paper, wrapper.metal, Rays);
+        AddBadge(svg, Shape::Shield, {0, 2}, 82,
+                 {wrapper.paper.dark, Lerp(wrapper.paper.dark, wrapper.paper.mid, 0.35f), wrapper.paper.bright},
+                 wrapper.metal, Rays);
         return svg.Emblem(wrapper.emblem, {0, -4}, 104, MetalInks(wrapper.metal));
     case Device::Gold:
         return svg.Placed({0, -4}, 0.8f, 0, [&] { AddGoldPile(svg, 1); });

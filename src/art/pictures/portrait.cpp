@@ -32,7 +32,8 @@ Color Warmed(Color skin)
 class Sitter {
 public:
     Sitter(Svg& svg, const Portrait& portrait)
-        : svg(svg), portrait(portrait), scatter(portrait.features), skin(Warmed(portrait.skin)),
+        : svg(svg), portrait(portrait), scatter(portrait.features),
+          skin((Warmed(portrait.skin) * scatter.Between(0.96f, 1.06f)).WithAlpha(1)),
           shade(skin * Color{0.8f, 0.7f, 0.68f}), hair(portrait.hairColor.Darker(0.15f))
     {
     }
@@ -81,7 +82,7 @@ private:
         if (portrait.hair == Portrait::Hair::Ponytail)
             Shape(womens[0], hair);
         else if (portrait.isWoman)
-            Shape(womens[cut], hair.Darker(0.12f));
+            Shape(womens[cut], svg.Vertical(60, 160, {hair, Lerp(hair, Rgb(0x8A5A30), scatter.Between(0.1f, 0.7f))}));
         else if (cut < Count(mens))
             Shape(mens[cut], hair.Darker(0.12f));
     }
@@ -141,7 +142,8 @@ private:
                                  110 + 10 * cut, 110 + 10 * cut),
                      color);
         } else if (cut == 2) {
-            svg.Fill(fmt::format("M-16,114Q0,101 16,114L14,{0}Q0,{1} -14,{0}Z", chin - 6, chin + 5), color);
+            svg.Fill(fmt::format("M-16,114Q0,101 16,114L14,{0}Q0,{1} -14,{0}Z", chin - 6, chin + 5),
+                     color.WithAlpha(0.82f));
         } else if (cut == 3) {
             svg.Fill("M0,109Q13,105 18,117Q8,113 0,113Q-8,113 -18,117Q-13,105 0,109Z", color.WithAlpha(0.85f));
         }
@@ -221,7 +223,7 @@ private:
             Shape("M-36,58L-32,30Q0,16 32,30L36,58Q0,50 -36,58Z", cloth);
             svg.Stroke("M-34,55Q0,47 34,55", portrait.shirt.Lighter(0.2f), 4);
         } else {
-            Shape(style == 3 ? "M-38,66Q-50,40 -32,28Q0,12 32,28Q50,40 38,66Q0,52 -38,66Z"
+            Shape(style == 3 ? "M-38,66Q-52,46 -30,31Q0,11 30,31Q52,46 38,66Q0,52 -38,66Z"
                              : "M-39,68C-42,6 42,6 39,68Q0,52 -39,68Z",
                   cloth);
             svg.Stroke("M-2,22Q-22,30 -23,58M2,22Q22,30 23,58", style == 3 ? metal::gold.mid : Black(0.2f), 1.4f);

@@ -154,10 +154,10 @@ void AddCup(Svg& svg, Cup cup, const Palette& metal, Color enamel, std::string_v
         part("M-66,-112H66V-99H-66ZM-19,24H19V34H-19Z");
         break;
     case Cup::Orb:
-        part("M-34,76Q-16,20 -62,-62Q-20,-30 -8,20H8Q20,-30 62,-62Q16,20 34,76Z");
-        part("M-9,76L-12,-24H12L9,76Z");
-        seal = {0, -66};
-        sealRadius = 46;
+        part("M-8,20H8V50Q14,62 38,66V76H-38V66Q-14,62 -8,50Z");
+        part("M-62,-104C-112,-40 -62,30 0,30C62,30 112,-40 62,-104C86,-42 50,10 0,10C-50,10 -86,-42 -62,-104Z");
+        seal = {0, -52};
+        sealRadius = 50;
         break;
     case Cup::Salver:
         part("M-36,76L-20,40H20L36,76Z");
@@ -220,14 +220,14 @@ std::optional<std::string> DrawLeague(const std::string& number)
     return Square(1, [&](Svg& svg) {
         const Inks inks = MetalInks(division.rim);
         if (step == 4)
-            svg.Fill(PathOf(StarPolygon({0, 4}, 122, 76, 16)),
+            svg.Fill(PathOf(StarPolygon({0, 2}, 124, 96, 20)),
                      svg.Radial({0, 4}, 124, {division.rim.bright, division.rim.bright, division.rim.dark}));
         if (step == 1)
             svg.Emblem("crossed-bats", {0, 6}, 232, inks);
         if (step == 2)
             svg.Emblem("laurel", {0, 2}, 232, inks);
         if (step >= 3)
-            svg.Placed({0, 18}, Vec2(1, 1.6f), 0, [&] { svg.Emblem("wings", {0, 0}, 240, inks); });
+            svg.Placed({0, 18}, Vec2(1, 1.3f), 0, [&] { svg.Emblem("wings", {0, 0}, 240, inks); });
         AddBadge(svg, division.shape, {0, 6}, step == 0 ? 96 : 80, division.field, division.rim, division.pattern);
         svg.Text(std::to_string(level + 1), {0, 2},
                  {.height = 70, .maxWidth = 80, .bottomColor = division.rim.mid, .border = division.field.dark});
@@ -377,13 +377,38 @@ std::optional<std::string> DrawCurrency(const std::string& currency)
 
 std::string DrawWordmark()
 {
+    // Upright and 100 high; the whole word is then slanted.
+    static constexpr std::pair<const char*, float> letters[] = {
+        {"M0,0H22V80H48V100H0Z", 48},
+        {"M0,0H22V76Q22,81 29,81Q36,81 36,76V0H58V78Q58,101 29,101Q0,101 0,78Z", 58},
+        {"M0,100V0H26L40,54 54,0H80V100H60V44L47,92H33L20,44V100Z", 80},
+        {"M0,0H22V100H0Z", 22},
+        {"M0,100V0H22L42,52V0H62V100H41L20,46V100Z", 62},
+        {"M-3,100L17,0H45L65,100H43L40,82H22L19,100ZM25,64H37L31,28Z", 62},
+        {"M0,100V0H32Q58,0 58,24V36Q58,50 47,55L61,100H38L27,60H22V100ZM22,42H29Q36,42 36,36V25Q36,19 29,19H22Z", 60},
+        {"M56,30H35V24Q35,18 28,18Q22,18 22,25Q22,32 36,42Q57,56 57,75Q57,101 28,101Q0,101 0,77V68H21V76Q21,82 28,82"
+         "Q35,82 35,75Q35,68 21,58Q0,44 0,25Q0,-1 28,-1Q56,-1 56,23Z",
+         57},
+    };
+    constexpr float gap = 8;
+    constexpr Color lime = Rgb(0xB6F23C);
+
     Svg svg({1200, 300});
-    svg.Fill("M250,238L1150,226 1146,240 420,262Z",
-             svg.Linear({250, 0}, {1150, 0}, {Rgb(0xB6F23C), Rgb(0xB6F23C), Rgb(0xB6F23C, 0)}));
-    AddGameMark(svg, {150, 150}, 280);
-    svg.Text("Luminars", {730, 128},
-             {.height = 176, .maxWidth = 830, .bottomColor = Rgb(0xA8D4FF), .border = navy, .isSlanted = true});
-    AddSparkle(svg, {1140, 48}, 40, gold.bright);
+    AddGameMark(svg, {146, 150}, 288);
+    svg.Fill("M296,240H1140L290,266Z", svg.Linear({290, 0}, {1140, 0}, {lime, lime, lime.WithAlpha(0)}));
+    const auto word = [&](const std::function<void(const char*)>& draw) {
+        svg.Slanted([&] {
+            float pen = 0;
+            for (const auto& letter : letters) {
+                svg.Placed({346 + pen * 1.62f, 56}, 1.62f, 0, [&] { draw(letter.first); });
+                pen += letter.second + gap;
+            }
+        });
+    };
+    const Paint face = svg.Vertical(20, 100, {White(), White(), Rgb(0x9CCBFF)});
+    word([&](const char* path) { svg.Placed({1, 2}, 1, 0, [&] { svg.Stroke(path, navy, 14); }); });
+    word([&](const char* path) { svg.Fill(path, face); });
+    AddSparkle(svg, {1150, 56}, 40, gold.mid);
     return svg.Finish();
 }
 
@@ -514,7 +539,12 @@ bool AddCurrencyIcon(Svg& svg, std::string_view currency)
 void AddGameMark(Svg& svg, Vec2 center, float size)
 {
     svg.Placed(center, size / 100, 0, [&] {
-        svg.Emblem("spark", {0, 0}, 94, MetalInks(gold));
+        for (const auto& [reach, degrees] : {std::pair(42.0f, 45.0f), {48.0f, 0.0f}}) {
+            const Polygon star = StarPolygon({0, 0}, reach, 23, 4, degrees);
+            Edged(svg, PathOf(star), degrees > 0 ? Rgb(0xF58F0C) : gold.mid, gold, 3.5f);
+            for (size_t tip = 0; tip < star.size(); tip += 2)
+                svg.Fill(PathOf({{0, 0}, star[tip], star[tip + 1]}), gold.bright.WithAlpha(0.65f));
+        }
         svg.Circle({0, 0}, 25, navy);
         svg.Circle({0, 0}, 23, gold.bright);
         svg.Emblem("ball", {0, 0}, 46, {.accent = leather});

@@ -8,7 +8,7 @@ namespace luminars::art {
 namespace {
 
 // Scenery is soft and stays behind things, so it is never drawn wider than this.
-constexpr int maxPixels = 1024;
+constexpr int maxPixels = 960;
 // A scene is laid out this high, whatever its shape.
 constexpr float sceneHeight = 540;
 constexpr float horizon = 330;
@@ -148,11 +148,12 @@ private:
 
     void Floodlight(Vec2 lamp, float scale)
     {
+        AddGlow(svg, lamp, 84 * scale, palette.bright.Lighter(0.4f).WithAlpha(0.6f));
         svg.Placed(lamp, scale, 0, [&] {
             svg.Fill("M-26,-12L26,16 -50,290 -260,200Z",
                      svg.Linear({0, 0}, {-110, 215}, {palette.bright.WithAlpha(0.26f), palette.bright.WithAlpha(0)}));
             svg.Fill("M-3,0H3L6,260H-6Z", night.Darker(0.3f));
-            AddGlow(svg, {0, 0}, 84, palette.bright.Lighter(0.4f).WithAlpha(0.6f));
+
             svg.Placed({0, 0}, 1, -10, [&] {
                 svg.Box({{-29, -17}, {58, 34}}, night, 4);
                 for (int bulb = 0; bulb < 8; ++bulb)

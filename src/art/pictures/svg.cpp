@@ -23,6 +23,7 @@ struct EmblemShape {
 };
 
 constexpr float emblemSize = 100;
+constexpr float slant = -10;
 
 std::string_view Attribute(std::string_view tag, std::string_view name)
 {
@@ -75,24 +76,24 @@ constexpr float letterHeight = 10 + letterWeight;
 Letter LetterFor(char character)
 {
     static constexpr Letter capitals[] = {
-        {"M0,10V1.3L1.3,0H3.7L5,1.3V10M0,6H5"},
-        {"M0,0H3.7L4.7,1V3.8L3.6,4.8 5,6V8.8L3.8,10H0ZM0,4.8H3"},
+        {"M0,10V1.3L1.3,0H3.7L5,1.3V10M1,6H4"},
+        {"M0,0H3.7L4.7,1V3.8L3.6,4.8 5,6V8.8L3.8,10H0ZM1,4.8H3"},
         {"M5,2V1.3L3.7,0H1.3L0,1.3V8.7L1.3,10H3.7L5,8.7V8"},
         {"M0,0H3.4L5,1.6V8.4L3.4,10H0Z"},
-        {"M4.2,0H0V10H4.2M0,4.9H3.4", 4.2f},
-        {"M4.2,0H0V10M0,5.1H3.4", 4.2f},
+        {"M4.2,0H0V10H4.2M1,4.9H3.4", 4.2f},
+        {"M4.2,0H0V10M1,5.1H3.4", 4.2f},
         {"M5,1.7V1.3L3.7,0H1.3L0,1.3V8.7L1.3,10H3.7L5,8.7V5.5H3.3"},
-        {"M0,0V10M5,0V10M0,5H5"},
+        {"M0,0V10M5,0V10M1,5H4"},
         {"M0,0V10", 0},
         {"M4.4,0V8.7L3.1,10H1.3L0,8.7V8", 4.4f},
-        {"M0,0V10M5,0V2L2,5 5,8V10M0,5H1.5"},
+        {"M0,0V10M5,0V2L2,5 5,8V10M1,5H1.5"},
         {"M0,0V10H4", 4},
         {"M0,10V0H1L3.7,6.5 6.4,0H7.4V10", 7.4f},
         {"M0,10V0H.8L4.6,10H5.4V0", 5.4f},
         {"M1.3,0H3.7L5,1.3V8.7L3.7,10H1.3L0,8.7V1.3Z"},
-        {"M0,10V0H3.7L5,1.3V4.5L3.7,5.8H0"},
+        {"M0,10V0H3.7L5,1.3V4.5L3.7,5.8H1"},
         {"M1.3,0H3.7L5,1.3V8.7L3.7,10H1.3L0,8.7V1.3ZM3.3,8L5,10.5"},
-        {"M0,10V0H3.7L5,1.3V4.1L3.7,5.4H0M3.4,5.8L5,7.4V10"},
+        {"M0,10V0H3.7L5,1.3V4.1L3.7,5.4H1M3.4,5.8L5,7.4V10"},
         {"M5,1.7V1.3L3.7,0H1.3L0,1.3V3.7L1.2,4.7 3.8,5.3 5,6.3V8.7L3.7,10H1.3L0,8.7V8.3"},
         {"M0,0H5M2.5,0V10"},
         {"M0,0V8.7L1.3,10H3.7L5,8.7V0"},
@@ -243,6 +244,13 @@ void Svg::Placed(Vec2 origin, Vec2 scale, float degrees, const std::function<voi
     document += "</g>";
 }
 
+void Svg::Slanted(const std::function<void()>& draw)
+{
+    document += fmt::format("<g transform=\"skewX({})\">", slant);
+    draw();
+    document += "</g>";
+}
+
 void Svg::Mirrored(const std::function<void()>& draw)
 {
     draw();
@@ -296,7 +304,7 @@ void Svg::Text(std::string_view text, Vec2 center, const Lettering& lettering)
         document += fmt::format("<g transform=\"skewX({}) translate({} {})\" fill=\"none\" stroke=\"{}\" "
                                 R"(stroke-width="{}" stroke-linecap="square" stroke-linejoin="miter" )"
                                 R"(stroke-miterlimit="2">{}</g>)",
-                                lettering.isSlanted ? -10 : 0, -length / 2, drop - 5, paint.text, weight, paths);
+                                lettering.isSlanted ? slant : 0, -length / 2, drop - 5, paint.text, weight, paths);
     };
     Placed(center, scale, 0, [&] {
         if (lettering.border)

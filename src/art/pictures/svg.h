@@ -70,6 +70,8 @@ public:
     // Draws with the origin moved to `origin`, scaled, and turned clockwise.
     void Placed(Vec2 origin, float scale, float degrees, const std::function<void()>& draw);
     void Placed(Vec2 origin, Vec2 scale, float degrees, const std::function<void()>& draw);
+    // Draws leaning forward like italics, about y = 0.
+    void Slanted(const std::function<void()>& draw);
     // Draws twice, the second time reflected in x = 0.
     void Mirrored(const std::function<void()>& draw);
 
