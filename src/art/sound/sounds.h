@@ -66,7 +66,7 @@ NAMED_ENUM(Sfx, BatSoft, BatHard, Bounce, RunUp, Stumps, Catch, Boundary, CrowdL
 // It is named after its enumerator.
 const audio::SoundPtr& GetSound(Sfx sfx);
 bool IsLoop(Sfx sfx);
-// In the order in which they are likely to be needed.
+// Those of the menus, with the stingers for a win and a loss.
 std::vector<Sfx> MenuSounds();
 
 // A source on a new child node. Its samples are made in the background meanwhile.

@@ -7,7 +7,10 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <condition_variable>
+#include <deque>
 #include <fcntl.h>
+#include <thread>
 #include <unistd.h>
 
 namespace luminars::audio {
@@ -16,6 +19,8 @@ namespace {
 constexpr int channelCount = 32;
 // About 12 ms, so that the crack of the bat comes with the picture.
 constexpr int bufferFrames = 512;
+// Anything shorter is made in a moment.
+constexpr float longSoundSeconds = 0.6f;
 
 bool isOpen = false;
 bool isMuted = false;
@@ -47,6 +52,40 @@ public:
 private:
     int terminal;
 };
+
+// Makes the samples of one sound after another, on a thread of its own.
+class Workshop {
+public:
+    void Add(SoundPtr sound, bool isUrgent)
+    {
+        const std::scoped_lock lock(mutex);
+        waiting.insert(isUrgent ? waiting.begin() : waiting.end(), std::move(sound));
+        hasWork.notify_one();
+    }
+
+private:
+    SoundPtr Next(std::stop_token stop)
+    {
+        std::unique_lock lock(mutex);
+        hasWork.wait(lock, stop, [this] { return !waiting.empty(); });
+        if (stop.stop_requested())
+            return nullptr;
+        SoundPtr sound = std::move(waiting.front());
+        waiting.pop_front();
+        return sound;
+    }
+
+    std::mutex mutex;
+    std::condition_variable_any hasWork;
+    std::deque<SoundPtr> waiting;
+    std::jthread worker{[this](std::stop_token stop) {
+        while (const SoundPtr sound = Next(stop))
+            sound->Samples();
+    }};
+};
+
+// There while the device is open.
+std::unique_ptr<Workshop> workshop;
 
 // Bends the peaks of the mix over instead of letting them clip.
 void Limit(void*, Uint8* stream, int bytes)
@@ -86,6 +125,7 @@ bool Mixer::Open()
         Log::Info("No audio device, so the game is silent: {}", SDL_GetError());
         return false;
     }
+    workshop = std::make_unique<Workshop>();
     Mix_AllocateChannels(channelCount);
     Mix_SetPostMix(Limit, nullptr);
     SetMuted(isMuted);
@@ -96,8 +136,11 @@ void Mixer::Close()
 {
     if (!isOpen)
         return;
-    for (Voice* voice : Voices())
+    for (Voice* voice : Voices()) {
         voice->channel.reset();
+        voice->scope.Clear();
+    }
+    workshop.reset();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     isOpen = false;
@@ -120,10 +163,10 @@ bool Mixer::IsMuted()
     return isMuted;
 }
 
-void Mixer::Prepare(const Sound& sound)
+void Mixer::Prepare(SoundPtr sound)
 {
-    if (isOpen)
-        sound.Samples();
+    if (isOpen && !sound->IsReady())
+        workshop->Add(std::move(sound), false);
 }
 
 std::vector<std::string> Mixer::Audible()
@@ -139,12 +182,25 @@ std::vector<std::string> Mixer::Audible()
 Voice::Voice(SoundPtr sound, bool loop, float volume) : sound(std::move(sound)), loop(loop), startTime(Clock::Time())
 {
     Voices().push_back(this);
-    if (isOpen)
-        channel = std::make_unique<Channel>(this->sound->Samples());
     SetVolume(volume);
-    if (channel)
-        Mix_PlayChannel(-1, channel->chunk, loop ? -1 : 0);
+    if (isOpen && (this->sound->IsReady() || this->sound->Length() < longSoundSeconds)) {
+        StartChannel();
+    } else if (isOpen) {
+        workshop->Add(this->sound, true);
+        scope.EveryStep([this] {
+            if (IsPlaying() && this->sound->IsReady())
+                StartChannel();
+            return IsPlaying() && !channel;
+        });
+    }
     Mixer::OnPlay.Raise(*this->sound);
+}
+
+void Voice::StartChannel()
+{
+    channel = std::make_unique<Channel>(sound->Samples());
+    SetVolume(volume);
+    Mix_PlayChannel(-1, channel->chunk, loop ? -1 : 0);
 }
 
 Voice::~Voice()

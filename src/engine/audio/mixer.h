@@ -20,8 +20,8 @@ public:
     static void SetMuted(bool muted);
     static bool IsMuted();
 
-    // Makes a sound's samples now, if they will be needed, so that its first playing does not hold up a frame.
-    static void Prepare(const Sound& sound);
+    // Makes a sound's samples in the background, if they will be needed, so that they are ready when it is played.
+    static void Prepare(SoundPtr sound);
 
     // The names of the sounds that a listener would hear now.
     static std::vector<std::string> Audible();
@@ -29,6 +29,7 @@ public:
 };
 
 // One playing of a sound, which stops when this is destroyed. When it ends is counted in steps, not by the device.
+// A long sound that is not ready starts late rather than hold up a frame.
 class Voice {
 public:
     Voice(SoundPtr sound, bool loop, float volume);
@@ -43,11 +44,14 @@ private:
     friend class Mixer;
     struct Channel;
 
+    void StartChannel();
+
     SoundPtr sound;
     bool loop;
     float volume;
     double startTime;
     std::unique_ptr<Channel> channel;
+    Scope scope;
 };
 
 } // namespace luminars::audio

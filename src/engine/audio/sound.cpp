@@ -27,8 +27,12 @@ Sound::Sound(std::string name, float seconds, StereoSynthesiser synthesise)
 
 const std::vector<float>& Sound::Samples() const
 {
-    if (!samples.empty())
-        return samples;
+    std::call_once(once, [this] { Synthesise(); });
+    return samples;
+}
+
+void Sound::Synthesise() const
+{
     const int count = std::max(1, RoundToInt(length * sampleRate));
     std::vector<float> left(count);
     std::vector<float> right(count);
@@ -36,7 +40,7 @@ const std::vector<float>& Sound::Samples() const
     samples.reserve(2 * left.size());
     for (int i = 0; i < count; ++i)
         samples.insert(samples.end(), {left[i], right[i]});
-    return samples;
+    isReady = true;
 }
 
 } // namespace luminars::audio
