@@ -54,7 +54,7 @@ UICricketerCriteriaBox::UICricketerCriteriaBox()
         .Padding({16, 8})
         .MinHeight(theme::tapSize)
         .Box(theme::ListRow()->box)
-        .Add(ui::Picture(art::picture::Emblem("bats")).Size(60).BIND(icon),
+        .Add(ui::Picture(art::picture::Emblem("crossed-bats")).Size(60).BIND(icon),
              theme::Body().TextSize(27).Plain().Grow().BIND(txtName), theme::Subheading().BIND(txtValue),
              ui::Stack(theme::IconDisc("check", theme::color::good, 44).Hidden().BIND(toggleCompleted))
                  .Size(44)

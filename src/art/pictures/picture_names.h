@@ -106,7 +106,7 @@ std::string TournamentTrophy(std::string_view iconResource);
 std::string League(int level);
 // A medal for the first, second or third place.
 std::string Medal(int place);
-// Any file of assets/emblems/ ("stumps", "helmet", "bats", "crown", "flame"...) in white, for tinting. Square.
+// Any file of assets/emblems/ ("stumps", "helmet", "bat", "crown", "flame"...) in white, for tinting. Square.
 std::string Emblem(std::string_view emblem);
 
 } // namespace picture
