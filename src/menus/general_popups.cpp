@@ -10,6 +10,8 @@
 #include "services/zb_version.h"
 #include "widgets/scene_loader.h"
 
+#include <fmt/core.h>
+
 namespace luminars {
 namespace {
 
@@ -25,6 +27,7 @@ public:
     {
         SetAsPopup();
         scaleIn = false;
+        fadeIn = false;
         Add(theme::Dimmer());
         Add(ui::Column(theme::Spinner(128), theme::Heading().CenterText().BIND(txtHeading),
                        theme::Body().CenterText().BIND(txtText))
@@ -36,6 +39,10 @@ public:
     void Open() override
     {
         MenuGroup::Open();
+        // A short wait passes unseen, rather than as a flicker.
+        constexpr float unseenSeconds = 0.35f;
+        KillTweens();
+        ui::FadeIn(*this).SetDelay(unseenSeconds);
         txtHeading->SetText(parameters.heading.empty() ? "Loading.." : parameters.heading);
         txtText->SetText(parameters.text);
     }
