@@ -357,7 +357,7 @@ void UIPlayerCard::ShowConfidence()
         auto& bar = ownedBadges->Add(At(thickBarPlace, ui::Make<UILevelProgress>(color::info, thickBarPlace.size.y)));
         bar.SetDiscreteProgress(owned, true);
         bar.Add(theme::NumberDisc(std::to_string(level), color::info, 44)
-                    .CenterOn(ui::anchor::left, {0, -28})
+                    .CenterOn(ui::anchor::right, {-8, -34})
                     .Name("txtUpgradeLevel"));
     } else if (detail == Detail::Squad && ZBMainData::file->progressData.IsContractsRequired()) {
         const float fill = owned.GetConfidenceUpgradePerc();
