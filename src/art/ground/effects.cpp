@@ -112,12 +112,12 @@ gfx::TrailStyle Streak(Color head, Color tail)
 
 gfx::ParticleStyle Fountain()
 {
-    return {.rate = 45,
+    return {.rate = 34,
             .lifetime = {0.6f, 1},
             .spreadDegrees = 7,
             .speed = {9, 15},
             .gravity = 12,
-            .size = {0.16f, 0.3f},
+            .size = {0.3f, 0.5f},
             .streak = 0.07f,
             .colors = {gold, whiteHot},
             .texture = Spark()};
@@ -125,12 +125,12 @@ gfx::ParticleStyle Fountain()
 
 gfx::ParticleStyle Firework(Color color)
 {
-    return {.burst = 70,
+    return {.burst = 56,
             .lifetime = {0.9f, 1.5f},
             .speed = {17, 21},
             .gravity = 4,
             .drag = 2.6f,
-            .size = {0.35f, 0.55f},
+            .size = {0.45f, 0.7f},
             .growth = 0.6f,
             .streak = 0.2f,
             .colors = {color, color, color.Lighter(0.7f)},

@@ -2,6 +2,7 @@
 
 #include "art/ground/effects.h"
 #include "art/ground/ground_layout.h"
+#include "art/ground/scenery_motion.h"
 #include "art/ground/stadium_model.h"
 #include "art/ground/stadium_pictures.h"
 #include "engine/base/random.h"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr float idleBeatsPerSecond = 2;
 constexpr float cheerBeatsPerSecond = 6;
+constexpr float advertSeconds = 12;
+constexpr float cloudDegreesPerSecond = 0.08f;
 constexpr int fountainCount = 16;
 constexpr float fountainSeconds = 1.4f;
 constexpr float secondsBetweenRockets = 0.11f;
@@ -101,6 +104,11 @@ void Stadium::Build()
     };
 
     crowd = add("crowd", model.crowd, {.texture = CrowdTexture()});
+    const auto boards = add("boards", model.boards, {.texture = BoardsTexture()});
+    auto& changeover = boards->GetNode().AddComponent<UVAnimation>();
+    changeover.textureMatrix = {boardsInTexture, 1};
+    changeover.timeBetweenFramesX = changeover.timeBetweenFramesY = advertSeconds;
+
     dimmable = {
         crowd,
         add("turf", model.turf, {.texture = GrassTexture()}),
@@ -108,14 +116,15 @@ void Stadium::Build()
             {.texture = PitchTexture(), .blend = gfx::Blend::Alpha, .depth = gfx::Depth::Decal, .order = pitchOrder}),
         add("markings", model.markings, {.depth = gfx::Depth::Decal, .order = pitchOrder + 1}),
         add("concrete", model.concrete),
-        add("boards", model.boards, {.texture = BoardsTexture()}),
+        boards,
         add("glazing", model.glazing, {.texture = WindowsTexture(venue)}),
         add("skyline", model.skyline, {.texture = WindowsTexture(venue)}),
     };
     Dim(tint);
     add("lamps", model.lamps, {.texture = LampsTexture()});
     add("land", model.land);
-    add("sky", model.sky, {.texture = SkyTexture(venue)});
+    add("sky", model.sky, {.texture = SkyTexture(venue)})->GetNode().AddComponent<KeepRotating>().speed =
+        cloudDegreesPerSecond;
     if (model.stars)
         add("stars", model.stars);
 
@@ -142,7 +151,7 @@ void Stadium::Build()
     }
     static constexpr uint32_t colors[] = {0xFFC53D, 0xFF5468, 0x3FB9FF, 0xB6F23C, 0xD68CFF};
     for (int i = 0; i < rocketCount; ++i) {
-        const Vec3 place = AroundGround(i * 360.0f / rocketCount, standsRadius + 2, roofHeight - 3 + i % 3 * 5);
+        const Vec3 place = AroundGround(i * 360.0f / rocketCount, ground::ropeRadius, 13 + i % 3 * 5);
         fireworks.push_back(addEffect("firework", place, effect::Firework(Color::Rgb(colors[i % Count(colors)]))));
     }
 }

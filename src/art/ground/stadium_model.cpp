@@ -57,7 +57,7 @@ const Palette& PaletteOf(Venue venue)
          {0.40f, 0.36f, 0.26f},
          Color::Black(),
          Color::White(),
-         Color::Rgb(0xC4DAF0),
+         Color::Rgb(0xC6E0FA),
          Color::Rgb(0x4F8F55)},
         {Color::Rgb(0x5BAE43),
          {0.72f, 0.70f, 0.80f},
@@ -392,11 +392,11 @@ private:
     void AddTrees()
     {
         for (const float end : {0, 180}) {
-            for (float degrees = -38; degrees <= 38; degrees += 6.3f) {
+            for (float degrees = -38; degrees <= 38; degrees += 7.6f) {
                 const float size = random.Range(4.0f, 6.0f);
-                MeshBuilder crown = gfx::Sphere(size, 7).Cut([&](Vec3 at) { return at.y < -0.6f * size; });
-                crown.Scale({1.15f, 1, 1.15f}).Turn({0, random.Range(0.0f, 90.0f), 0}).Faceted();
-                const Vec3 place = At(end + degrees, {random.Range(75.0f, 84.0f), random.Range(3.5f, 6.0f)});
+                MeshBuilder crown = gfx::Sphere(size, 6);
+                crown.Scale({1.25f, 0.9f, 1.25f}).Turn({0, random.Range(0.0f, 90.0f), 0}).Faceted();
+                const Vec3 place = At(end + degrees, {random.Range(75.0f, 84.0f), random.Range(4.0f, 7.0f)});
                 Add(crown.Move(place), Lerp(Color::Rgb(0x2F8440), Color::Rgb(0x6BB04A), random.Value()));
             }
         }
@@ -415,8 +415,9 @@ private:
                 if (glm::length(glm::abs(centre) - cell / 2.0f) > radius)
                     continue;
                 const bool isSquare = std::abs(column) <= 2 && std::abs(row) <= 2;
-                const Color mown = isSquare ? Lerp(palette.grass, Color::Rgb(0xB4C468), column % 2 ? 0.2f : 0.32f)
-                                            : palette.grass.Darker((row % 2 ? 0.115f : 0) + (column % 2 ? 0.035f : 0));
+                const float dryness = !isSquare ? 0 : column % 2 ? 0.1f : 0.2f;
+                const Color mown = Lerp(palette.grass, Color::Rgb(0xB4C468), dryness)
+                                       .Darker((row % 2 ? 0 : 0.115f) + (column % 2 ? 0 : 0.035f));
                 MeshBuilder patch = gfx::Plane(cell).Move({centre.x, 0, centre.y});
                 for (gfx::Vertex& vertex : patch.vertices) {
                     // Corners are rounded to the millimetre, so that neighbours meet exactly.
@@ -457,13 +458,13 @@ private:
     {
         constexpr float windowMetres = 2.6f;
         MeshBuilder town;
-        for (float degrees = 0; degrees < 360; degrees += random.Range(3.2f, 6.5f)) {
+        for (float degrees = 0; degrees < 360; degrees += random.Range(3.6f, 7.0f)) {
             const float distance = random.Range(210.0f, 310.0f);
             // The towers gather in a few districts.
             const float district = std::pow(std::abs(std::sin(Radians(degrees * 3 + 15))), 3.0f);
             Vec3 size{random.Range(13.0f, 22.0f), random.Range(18.0f, 30.0f) + district * random.Range(4.0f, 42.0f),
                       16};
-            MeshBuilder tower = Block(size, {});
+            MeshBuilder tower = Block(size, {}).Cut([&](Vec3 centre) { return centre.z > 0.49f * size.z; });
             if (size.y > 42)
                 tower.Add(Block(size * Vec3(0.6f, 0.16f, 0.6f), {0, size.y, 0}));
             const Vec2 firstWindow(random.Range(0, windowsInTexture), random.Range(0, windowsInTexture));
@@ -493,7 +494,7 @@ private:
     static MeshBuilder Sky()
     {
         const auto elevation = [](float v) { return Lerp(90.0f, 0.0f, v); };
-        return gfx::Surface({24, 9},
+        return gfx::Surface({18, 9},
                             [&](Vec2 uv) {
                                 const float up = Radians(elevation(uv.y));
                                 return At(Lerp(-180.0f, 180.0f, uv.x),
@@ -511,7 +512,7 @@ private:
         const auto hang = [&](MeshBuilder shape, float up, float round) {
             stars.Add(shape.Move({0, 0, distance}).Turn({-up, round, 0}));
         };
-        for (int i = 0; i < 320; ++i) {
+        for (int i = 0; i < 240; ++i) {
             const float size = random.Range(0.35f, 0.7f);
             const float up = Degrees(std::asin(random.Range(0.16f, 0.9f)));
             const Color color = Lerp(Color::Rgb(0x5870B0), Color::White(), random.Value() * InverseLerp(5, 25, up));

@@ -55,9 +55,9 @@ void BatSoft(Track& t)
 void BatHard(Track& t)
 {
     for (const Cue knock : {Cue{0, 1}, Cue{0.19f, 0.1f, -0.6f}, Cue{0.31f, 0.05f, 0.6f}}) {
-        t.Hiss({knock.time, 1.1f * knock.gain, knock.pan}, 3200, 0.8f, 0.006f);
-        t.Ring(knock, 1130, 0.026f);
-        t.Ring({knock.time, 0.7f * knock.gain, knock.pan}, 1870, 0.017f);
+        t.Hiss({knock.time, 1.5f * knock.gain, knock.pan}, 2600, 0.8f, 0.009f);
+        t.Ring(knock, 1130, 0.018f);
+        t.Ring({knock.time, 0.7f * knock.gain, knock.pan}, 1870, 0.012f);
         t.Ring({knock.time, 0.4f * knock.gain, knock.pan}, 2960, 0.01f);
     }
     t.Ring({0, 0.6f}, 640, 0.025f);

@@ -97,12 +97,16 @@ class Mouth {
 public:
     explicit Mouth(Track::Vowel vowel) : first(vowel.first, 3), second(vowel.second, 4) {}
 
-    float Shape(float input) { return first.Band(input) + 0.7f * second.Band(input) + 0.16f * third.Band(input); }
+    float Shape(float input)
+    {
+        return distance.Low(first.Band(input) + 0.7f * second.Band(input) + 0.16f * third.Band(input));
+    }
 
 private:
     Filter first;
     Filter second;
     Filter third{2700, 4};
+    Filter distance{3200, 0.7f};
 };
 
 // Echoes between walls at these distances, in samples, and then smears them.
