@@ -71,6 +71,7 @@ private:
     bool FreezesAtTheBall() const { return IsGuided() || currentStage == eTutorialStage::PowerHit; }
     BallPitchData GetBallForHand(BallPitchPoint right, BallPitchPoint left) const;
     bool IsWrongShotForTutorial(ShotPlaces currentShot, ShotPlaces requiredShot) const;
+    void ReleaseTime();
     void TriggerTutorialUI();
     void OnNewBall();
     void OnHitBall(const StructHitBall& hit);

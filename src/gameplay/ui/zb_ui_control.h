@@ -12,6 +12,7 @@ namespace luminars {
 class GameOverCharacterLayoutLogic;
 class HUDMarkerBatting;
 struct Inning;
+class UIBallTrackingTimingIndicator;
 class UIDebugPanel;
 class UIGameplayFieldMap;
 class UIPvpScorebox;
@@ -23,7 +24,12 @@ struct PopupItem {
     PopupRequest data;
     // Runs when the popup completes, and at most once. It may be empty.
     Action action;
+    // Tells it from other requests of its kind.
+    int id = 0;
 };
+
+// The name of the class of panel that shows such a request.
+std::string PanelName(const PopupRequest& data);
 
 // The match's whole interface: the heads-up widgets, and the popups, which are queued and shown one at a time.
 class ZBUIControl : public ui::Canvas {
@@ -35,6 +41,8 @@ public:
     explicit ZBUIControl(Node& groundMarks);
 
     void Setup(ZBGameControl& control);
+    // Null before Setup.
+    ZBGameControl* GameControl() const { return gameControl.Get(); }
 
     // The queue.
 
@@ -50,8 +58,10 @@ public:
     void CloseAllPopups() { ClosePopup(); }
     // Completes the panel that is shown, as a tap would.
     void ClickCurrentPopup();
-    // Ends the wait for the opponent, whether its panel is shown or still queued.
-    void DismissPvpLoading();
+    // These drop requests, whether they are shown or still queued, and do not run their actions.
+    void Dismiss(const PopupRequest& kind);
+    void DismissPvpLoading() { Dismiss(popup::PvpLoading{}); }
+    void DismissAll();
 
     void ShowPVPTutorial(Action onComplete);
     void ShowStaminaTutorial(Action onComplete);
@@ -84,23 +94,34 @@ private:
     void Update() override;
 
     void CheckShowAnyPopup();
+    void DismissIf(const std::function<bool(const PopupItem&)>& isUnwanted);
     void ShowLessons(std::vector<popup::Tutorial::Step> steps, Action onComplete);
     void MarkersSetup();
     void OnBatNewBall(const EvtBatNewBall& evt);
     void SetupHeadToHead();
+    void LoadLevel();
 
     Handle<ZBGameControl> gameControl;
     std::deque<PopupItem> items;
     std::map<std::string, Handle<ZBUIPopupPanel>> panelList;
     Handle<ZBUIPopupPanel> panel;
+    // The request that the panel shows, or is about to.
+    PopupItem current;
+    int lastItemId = 0;
     bool isLoadingLobby = false;
 
     Handle<ui::Element> markers;
+    // From the end of one ball until the next is set up, the markers would only clutter the picture.
+    bool isBallOver = true;
+    Handle<ui::Element> displays;
     Handle<ui::Element> panels;
+    // They lie over the panels, so that they can be used while the next ball waits for a tap.
+    Handle<ui::Element> controls;
     Handle<ui::Element> btnPause;
     Handle<ui::Element> fader;
     Handle<UIGameplayFieldMap> fieldMap;
     Handle<HUDMarkerBatting> battingMarker;
+    Handle<UIBallTrackingTimingIndicator> timingIndicator;
     // The bowler's, the striker's and the non-striker's, and then one for each fielder.
     std::vector<Handle<UIStaminaConfidenceBar>> uiMarkers;
     Handle<UIPvpScorebox> pvpScoreboxMine;

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "engine/scene/animation.h"
 #include "gameplay/ui/zb_ui_control.h"
 
 #include <limits>
 
 namespace luminars {
-
-class Animation;
 
 namespace ui {
 class Button;
@@ -27,18 +26,23 @@ public:
     void OverrideClick() { OnClickComplete(); }
 
     // Whether a tap on `button` would count now.
-    bool AcceptsTap() const { return onClick && !disableClick && elapsed > waitBeforeInputAllowed; }
+    bool AcceptsTap() const;
 
     // Null for a panel that cannot be tapped.
     Handle<ui::Button> button;
+    // A panel that fills the screen has the heads-up widgets make way.
+    bool hidesHud = false;
 
 protected:
     void Update() override;
+    void OnDisable() override { onClick = buttonAction = nullptr; }
 
-    // For a constructor: a tap anywhere completes the panel.
+    // These three are for constructors.
     void AddTapSurface();
-    // For a constructor: the words "tap to continue", which appear once a tap counts.
-    void AddTapPrompt(float secondsBefore);
+    // The words appear once a tap counts.
+    void AddTapPrompt(float secondsBefore, std::string words = "Tap to continue");
+    void AddClip(Animation::Clip clip);
+
     // In place of Popup: the button runs the action and then closes the panel, and nothing else completes it.
     void BindActionFirst(const PopupItem& item, Action uiControlClose);
 
@@ -52,6 +56,11 @@ protected:
     bool automaticallyEndsWhenAnimationCompletes = false;
     bool disableClick = false;
     float elapsed = 0;
+
+private:
+    void Open(Action onTap);
+
+    Action buttonAction;
 };
 
 } // namespace luminars

@@ -1,0 +1,229 @@
+#include "gameplay/ui/ui_batting_timing_meter.h"
+
+#include "art/pictures/picture_names.h"
+#include "engine/scene/curve.h"
+#include "engine/ui/world_anchor.h"
+#include "gameplay/time_manager.h"
+#include "gameplay/ui/broadcast.h"
+#include "gameplay/zb_game_batter.h"
+#include "gameplay/zb_game_control.h"
+
+namespace luminars {
+namespace {
+
+namespace color = theme::color;
+
+// The first is the big one, in spite of its name.
+constexpr const char* powerfulClip = "Gameplay_Anim_TimingBad";
+constexpr const char* ordinaryClip = "Gameplay_Anim_TimingGood";
+constexpr float powerfulAbove = 0.9f;
+constexpr float wrongShotBelow = 0.5f;
+constexpr float wordSeconds = 2;
+
+constexpr float barWidth = 300;
+constexpr float circleRate = 6;
+// How far from the middle the circle may be, by grade.
+constexpr std::array circleReach{0.8f, 0.25f, 0.17f, 0.1f, 0.0f};
+
+// The ring promises a little more than the swing will give, since the player has yet to react.
+constexpr float liveTimingFactor = 1.2f;
+constexpr float scaleWhenPerfect = 1.6f;
+constexpr float liveSeconds = 0.02f;
+constexpr float keepCircleTimer = 0.35f;
+
+float ReachOf(TimingGrade grade)
+{
+    return circleReach[static_cast<int>(grade)];
+}
+
+const char* WordFor(TimingGrade grade, bool isLate)
+{
+    switch (grade) {
+    case TimingGrade::Perfect:
+        return "PERFECT";
+    case TimingGrade::Great:
+        return "GREAT";
+    case TimingGrade::Good:
+        return "GOOD";
+    case TimingGrade::Okay:
+        return isLate ? "LATE" : "EARLY";
+    case TimingGrade::Bad:
+        break;
+    }
+    return isLate ? "VERY LATE" : "VERY EARLY";
+}
+
+ui::Piece<ui::Element> Band(TimingGrade grade)
+{
+    constexpr float height = 20;
+    return ui::Box({.color = ColorOf(grade), .radius = broadcast::round})
+        .Size(2 * ReachOf(grade) * barWidth + height, height)
+        .CenterOn(ui::anchor::center);
+}
+
+} // namespace
+
+TimingGrade GradeOf(float timing)
+{
+    const float size = std::abs(timing);
+    if (size >= ZBGameBatter::TIMING_THRESHOLD_PERFECT)
+        return TimingGrade::Perfect;
+    if (size >= ZBGameBatter::TIMING_THRESHOLD_GREAT)
+        return TimingGrade::Great;
+    if (size >= ZBGameBatter::TIMING_THRESHOLD_GOOD)
+        return TimingGrade::Good;
+    return size >= ZBGameBatter::TIMING_THRESHOLD_OKAY ? TimingGrade::Okay : TimingGrade::Bad;
+}
+
+Color ColorOf(TimingGrade grade)
+{
+    constexpr std::array colors{color::danger, Lerp(color::gold, color::danger, 0.45f), color::gold, color::cash,
+                                color::good};
+    return colors[static_cast<int>(grade)];
+}
+
+UIBattingTimingMeter::UIBattingTimingMeter()
+{
+    const ui::BoxStyle backing{.color = color::background.WithAlpha(0.85f), .radius = broadcast::round};
+    ui::Edit(*this)
+        .Size(800, 230)
+        .At(ui::anchor::top, {0, theme::gap})
+        .Add(
+            ui::Stack(ui::Picture(art::picture::rays).Size(520).CenterOn(ui::anchor::center).BIND(flash),
+                      theme::Display().CenterText().Box(backing).Padding({64, 0}).At(ui::anchor::center).BIND(txtValue))
+                .Size(800, 170)
+                .At(ui::anchor::top)
+                .BIND(objectParentShow),
+            ui::Stack(
+                Band(TimingGrade::Bad), Band(TimingGrade::Okay), Band(TimingGrade::Good), Band(TimingGrade::Great),
+                theme::Subheading("Early").TextSize(30).At(ui::anchor::left, {theme::gap, 0}),
+                theme::Subheading("Late").TextSize(30).At(ui::anchor::right, {-theme::gap, 0}),
+                ui::Box({.color = color::text, .radius = broadcast::round, .outline = color::deep, .outlineWidth = 5})
+                    .Size(40)
+                    .CenterOn(ui::anchor::center)
+                    .BIND(circle))
+                .Box(backing)
+                .Size(700, 48)
+                .At(ui::anchor::bottom)
+                .BIND(bar));
+    AddClips();
+    Hide();
+}
+
+void UIBattingTimingMeter::AddClips()
+{
+    animations = AddComponent<Animation>();
+    animations->Add({ordinaryClip, 0.3f, [this](float time) {
+                         static const Curve<float> size{{0, 0.4f}, {0.3f, 1, Ease::OutBack}};
+                         txtValue->SetLocalScale(size(time));
+                         txtValue->SetAngle(0);
+                         flash->alpha = 0;
+                     }});
+    animations->Add(
+        {powerfulClip, 0.7f, [this](float time) {
+             static const Curve<float> size{{0, 1.9f}, {0.1f, 0.9f, Ease::InQuad}, {0.5f, 1, Ease::OutElastic}};
+             static const Curve<float> glare{{0, 0}, {0.1f, 1}, {0.7f, 0}};
+             txtValue->SetLocalScale(size(time));
+             txtValue->SetAngle(5 * std::sin(time * 40) * glare(time));
+             flash->alpha = glare(time);
+             flash->SetLocalScale(0.6f + 2 * time);
+         }});
+}
+
+void UIBattingTimingMeter::OnEnable()
+{
+    ZBGameBatter::OnFinishPoweringUp.Subscribe(whileEnabled, [this](const PowerUp& powerup) { SetValue(powerup); });
+    ZBGameBatter::OnBatNewBall.Subscribe(whileEnabled, [this](const EvtBatNewBall&) { Hide(); });
+    ZBGameBatter::OnHitBall.Subscribe(whileEnabled, [this](const StructHitBall& hitBall) { SwingBat(hitBall); });
+    ZBGameControl::OnNewBall.Subscribe(whileEnabled, [this] { Hide(); });
+}
+
+void UIBattingTimingMeter::Show()
+{
+    bar->SetActive(true);
+    timeTilHide = wordSeconds;
+}
+
+void UIBattingTimingMeter::Hide()
+{
+    bar->SetActive(false);
+    objectParentShow->SetActive(false);
+    circlePosition = -1;
+    timeTilHide.reset();
+}
+
+void UIBattingTimingMeter::SetValue(const PowerUp& powerup)
+{
+    const float target = (powerup.timingRaw < 0 ? powerup.timing + 2 : powerup.timing * 1.02f) - 1;
+    const float reach = ReachOf(GradeOf(powerup.timing));
+    circlePosition = Clamp(Lerp(circlePosition, target, circleRate * TimeManager::DeltaTime()), -reach, reach);
+    circle->SetOffset({circlePosition * barWidth, 0});
+}
+
+void UIBattingTimingMeter::SwingBat(const StructHitBall& hitBall)
+{
+    Show();
+    objectParentShow->SetActive(true);
+
+    const bool isWrongShot = hitBall.wrongShotMultiplier < wrongShotBelow;
+    const TimingGrade grade = GradeOf(hitBall.timing);
+    txtValue->SetText(isWrongShot ? "WRONG SHOT" : WordFor(grade, hitBall.rawTiming < 0));
+    txtValue->SetColor(isWrongShot ? color::danger : ColorOf(grade));
+    flash->SetColor(txtValue->GetColor());
+    bar->SetActive(!isWrongShot);
+    const bool isPowerful = grade >= TimingGrade::Good && hitBall.power > powerfulAbove;
+    animations->Play(isWrongShot || isPowerful ? powerfulClip : ordinaryClip);
+}
+
+void UIBattingTimingMeter::Update()
+{
+    if (timeTilHide && (*timeTilHide -= TimeManager::DeltaTime()) < 0)
+        Hide();
+}
+
+UIBallTrackingTimingIndicator::UIBallTrackingTimingIndicator()
+{
+    ui::Edit(*this).Size(52).Add(
+        ui::Box({.radius = broadcast::round, .outline = color::text, .outlineWidth = 6}).Hidden().BIND(indicatorImage));
+}
+
+void UIBallTrackingTimingIndicator::Follow(Node& ball)
+{
+    ui::Follow(*this, ball);
+}
+
+void UIBallTrackingTimingIndicator::OnEnable()
+{
+    ZBGameBatter::OnFinishPoweringUp.Subscribe(whileEnabled, [this](const PowerUp& powerup) { SetValue(powerup); });
+    ZBGameBatter::OnBatNewBall.Subscribe(whileEnabled,
+                                         [this](const EvtBatNewBall&) { indicatorImage->SetActive(false); });
+    ZBGameBatter::OnHitBall.Subscribe(whileEnabled, [this](const StructHitBall& hitBall) { SwingBat(hitBall); });
+}
+
+void UIBallTrackingTimingIndicator::SetValue(const PowerUp& powerup)
+{
+    if (!powerup.showBallTiming)
+        return;
+    const TimingGrade grade = GradeOf(powerup.timing * liveTimingFactor);
+    indicatorImage->box.outline = ColorOf(grade);
+    indicatorImage->SetLocalScale(grade == TimingGrade::Perfect ? scaleWhenPerfect : 1);
+    indicatorImage->SetActive(true);
+    hideTimer = liveSeconds;
+}
+
+void UIBallTrackingTimingIndicator::SwingBat(const StructHitBall& hitBall)
+{
+    if (hitBall.wrongShotMultiplier < wrongShotBelow)
+        indicatorImage->SetActive(false);
+    else
+        indicatorImage->box.outline = ColorOf(GradeOf(hitBall.timing));
+    hideTimer = keepCircleTimer;
+}
+
+void UIBallTrackingTimingIndicator::Update()
+{
+    if (hideTimer > 0 && (hideTimer -= TimeManager::DeltaTime()) <= 0)
+        indicatorImage->SetActive(false);
+}
+
+} // namespace luminars
