@@ -1,0 +1,283 @@
+#include "art/figure/cricketer_creator.h"
+#include "core/zb_util.h"
+#include "engine/gfx/camera.h"
+#include "gameplay/time_manager.h"
+#include "gameplay/ui/zb_ui_popup_panel.h"
+#include "gameplay/zb_cutscene.h"
+#include "gameplay/zb_game_batter.h"
+#include "gameplay/zb_game_bowler.h"
+#include "gameplay/zb_game_camera.h"
+#include "gameplay/zb_game_fielders_parent.h"
+#include "platform/platform.h"
+#include "services/zb_achievements.h"
+#include "support/log_capture.h"
+#include "support/match_scene_fixture.h"
+
+namespace luminars {
+namespace {
+
+using drive::Skill;
+using Type = ZBMatch::Type;
+using Result = ZBMatch::Result;
+
+class MatchPlay : public MatchSceneFixture {
+protected:
+    static int BallsPlayed() { return Count(Match().GetInning().ballsPlayed); }
+    static ZBGameBall& Ball() { return *Control().gameBall; }
+
+    // Sends the next delivery straight at the stumps, or from the bat over the rope.
+    void BowlHim()
+    {
+        ASSERT_TRUE(player.AwaitDelivery());
+        Ball().SetPosition({0, 0.5f, 8.5f});
+        Ball().SetDeltaPower(worldForward, 15);
+        const int before = BallsPlayed();
+        ASSERT_TRUE(robot.Until([&] { return BallsPlayed() > before; }));
+    }
+
+    void HitSix()
+    {
+        ASSERT_TRUE(player.AwaitDelivery());
+        Ball().HitBall({1, 0.8f, 0}, 30);
+        const int before = BallsPlayed();
+        ASSERT_TRUE(robot.Until([&] { return BallsPlayed() > before; }));
+    }
+
+    static int Sixes()
+    {
+        for (const auto& achievement : platform::Get().gameServices.Achievements()) {
+            if (achievement.definition.id == ZBAchievements::Ids().sixes)
+                return achievement.progress;
+        }
+        return -1;
+    }
+
+    void LeaveFor(float seconds)
+    {
+        Scenes::SetFocus(false);
+        Clock::Skip(TimeSpan::FromSeconds(seconds));
+        Scenes::SetFocus(true);
+    }
+};
+
+TEST_F(MatchPlay, TheBatMeetsTheBallAndItGoesWhereItWasAimedForBothHands)
+{
+    Open();
+    for (const bool isRightHanded : {true, false}) {
+        Control().Debug_SwitchBatterHand();
+        for (const float degrees : {60, 100, 150, -60, -100, -150}) {
+            SCOPED_TRACE(fmt::format("{} degrees, right-handed: {}", degrees, isRightHanded));
+            ASSERT_TRUE(player.AwaitDelivery());
+            ASSERT_EQ(Control().gameBatter->RightHanded(), isRightHanded);
+            Ball().invincible = true;
+            player.Swing(degrees, std::abs(degrees) > 120);
+            ASSERT_TRUE(Ball().IsStruck());
+            EXPECT_NEAR(Degrees(std::atan2(Ball().velocity.x, Ball().velocity.z)), degrees, 3);
+
+            float nearest = 100;
+            for (int step = 0; step < 12; ++step) {
+                const Vec3 bat = Control().creatorBatter1->SweetSpotPosition();
+                nearest = std::min(nearest, glm::distance(bat, Ball().ShownPosition()));
+                robot.Step();
+            }
+            EXPECT_LT(nearest, 0.3f);
+            const auto onScreen = [](Vec3 point) { return Control().mainCamera->WorldToScreen(point)->x; };
+            EXPECT_EQ(onScreen(Ball().ShownPosition()) > onScreen(Control().batter1->Position()), degrees > 0);
+        }
+    }
+}
+
+TEST_F(MatchPlay, ASwingFarTooEarlyLeavesTimeForAnother)
+{
+    Open();
+    ASSERT_TRUE(player.AwaitDelivery());
+    player.Swing(-100, false, -0.7f);
+    EXPECT_EQ(Ball().ballStatus, ZBGameBall::BallStatus::Bowled);
+    player.Swing(-100, false);
+    EXPECT_TRUE(Ball().IsStruck());
+}
+
+TEST_F(MatchPlay, EveryBallIsSavedAndTheMatchGoesOnFromThere)
+{
+    Open({.target = 100, .balls = 12});
+    ASSERT_TRUE(Bat(Skill::perfect, 6));
+    const int score = Match().BattingTeam().GetScore();
+
+    ZBMainData::LoadFile();
+    ZBMatchTracker::currentMatchTrackerData = ZBMainData::file->progressData.currentMatchTrackerData;
+    OpenTrackedMatch();
+    EXPECT_EQ(Match().BattingTeam().GetScore(), score);
+    ASSERT_TRUE(Bat(Skill::perfect));
+    EXPECT_EQ(BallsPlayed(), 12);
+    EXPECT_EQ(User().matchesPlayed, 1);
+
+    OpenTrackedMatch();
+    EXPECT_TRUE(Control().HasEnded()) << "a finished match has no intro";
+    EXPECT_EQ(User().matchesPlayed, 1);
+}
+
+TEST_F(MatchPlay, AMatchDoesNotInheritTheLastOnesSlowMotion)
+{
+    TimeManager::SetTimeMultiplier(0.1f);
+    TimeManager::SetTimeMultiplierUserMultiplier(0);
+    TimeManager::Pause();
+    Open();
+    EXPECT_EQ(TimeManager::TimeMultiplier(), 1);
+}
+
+TEST_F(MatchPlay, CountdownsOfNothingStillFire)
+{
+    Open();
+    int fired = 0;
+    Control().SetDelayedCall(0, [&] { ++fired; });
+    Control().cutsceneBowled->PlayCutscene(0, [&] { ++fired; });
+    robot.Step(5);
+    EXPECT_EQ(fired, 2);
+}
+
+TEST_F(MatchPlay, WicketsInARowInASlogFestEachPlayTheirCutscenesOnce)
+{
+    Open({.matchType = Type::slogFest, .balls = 12});
+    for (int wickets = 1; wickets <= 2; ++wickets) {
+        BowlHim();
+        EXPECT_TRUE(robot.Until([] { return Control().cutsceneBowled->IsPlaying(); }, 5));
+        EXPECT_TRUE(robot.Until([] { return Control().cutsceneBatterOut->IsPlaying(); }, 5));
+        EXPECT_NE(gfx::Camera::Main(), Control().mainCamera.Get());
+        EXPECT_TRUE(robot.Until([] { return Control().CurrentState() == State::BallPlacing; }, 15));
+        EXPECT_EQ(gfx::Camera::Main(), Control().mainCamera.Get());
+        EXPECT_EQ(BallsPlayed(), wickets);
+    }
+}
+
+TEST_F(MatchPlay, TheComputerBatsForAnyOpponentAndItsSixesAreNotThePlayers)
+{
+    TestMatch{.bowlInsteadOfBat = true}.Prepare();
+    const std::string rival = Match().GetOpponentParticipant()->id = "rival";
+    Match().GetInning().battingParticipantIDs = {rival};
+    OpenTrackedMatch();
+    HitSix();
+    EXPECT_TRUE(Control().gameBatter->isAI);
+    EXPECT_EQ(Match().BattingTeam().GetSixes(), 1);
+    EXPECT_EQ(Sixes(), 0);
+
+    Open();
+    HitSix();
+    EXPECT_EQ(Sixes(), 1);
+}
+
+TEST_F(MatchPlay, TheStumpsCanBeSwitchedOffOnlyInDebugMode)
+{
+    Open();
+    robot.Type("i");
+    EXPECT_FALSE(Ball().invincible);
+    ZBUtil::SetDebugMode(true);
+    robot.Type("i");
+    EXPECT_TRUE(Ball().invincible);
+}
+
+TEST_F(MatchPlay, EveryFigureIsSomebodyWhileTheKeeperBowls)
+{
+    Open();
+    const int keeper = Match().BowlingTeam().GetKeeper()->intID;
+    ZBGameFieldersParent fielders(Control());
+    fielders.SetTeam(Match().GetBowlingTeam());
+    fielders.NewBall(keeper, keeper, *Control().batter1);
+    for (const ZBGameFielder& fielder : fielders.fielders)
+        EXPECT_TRUE(fielder.cricketer);
+    EXPECT_NE(fielders.fielders.front().cricketer->intID, keeper);
+}
+
+TEST_F(MatchPlay, RunningByHandEndsWithAThrowAndCanEndInARunOut)
+{
+    Open();
+    Control().Debug_ToggleManualRunning();
+    const auto tapIntoTheField = [this] {
+        ASSERT_TRUE(player.AwaitDelivery());
+        player.Swing(-100, false);
+        Ball().HitBall({-1, 0, 0}, 7);
+    };
+
+    tapIntoTheField();
+    ASSERT_TRUE(robot.Until([] { return BallsPlayed() == 1; }));
+    EXPECT_EQ(Match().BattingTeam().GetScoreWicketsText(), "0-0");
+
+    tapIntoTheField();
+    ASSERT_TRUE(robot.Until([] {
+        Control().gameBatter->StartRunning();
+        return BallsPlayed() == 2;
+    }));
+    const ZBBatter& out = Match().BattingTeam().LastBatterOut();
+    EXPECT_EQ(out.outStatus, ZBBatter::HowOut::RunOut);
+    EXPECT_EQ(out.GetWhoOutedMe(), "");
+    EXPECT_TRUE(Bat(Skill::idle, 1));
+}
+
+TEST_F(MatchPlay, AForfeitDropsTheOpponentsBallAndShowsItsPopup)
+{
+    User().matchesPlayed = 3;
+    Open({.matchType = Type::pvpHighestScore, .balls = 6});
+    HitSix();
+    robot.Wait(0.4f);
+    LeaveFor(15);
+    ASSERT_FALSE(Control().HasEnded());
+    LeaveFor(15.1f);
+    ASSERT_EQ(Match().matchResult, Result::Team1Forfeit);
+
+    robot.Wait(0.5f);
+    EXPECT_TRUE(drive::Robot::Sees("#ZBUIGamePopup_PVPDisconnected"));
+    const std::shared_ptr<ZBMatch> match = Control().match;
+    EXPECT_TRUE(robot.Until([] { return Scenes::ActiveName() == SceneLoader::lobbyScene; }, 6));
+    robot.Wait(3);
+    EXPECT_EQ(match->matchResult, Result::Team1Forfeit);
+    EXPECT_TRUE(match->innings.back().ballsPlayed.empty());
+}
+
+TEST_F(MatchPlay, BeingAwayAfterAHeadToHeadForfeitsNothing)
+{
+    User().matchesPlayed = 3;
+    Open({.matchType = Type::pvpHighestScore, .balls = 1});
+    ASSERT_TRUE(Bat(Skill::perfect));
+    const Result result = Match().matchResult;
+    LeaveFor(60);
+    robot.Wait(6);
+    EXPECT_EQ(Match().matchResult, result);
+    EXPECT_TRUE(drive::Robot::Sees("#ZBUIGameOverPanel"));
+}
+
+TEST_F(MatchPlay, LosingFocusPausesAChase)
+{
+    Open();
+    ASSERT_TRUE(player.AwaitDelivery());
+    const Vec3 position = Ball().Position();
+    LeaveFor(60);
+    robot.Wait(1);
+    EXPECT_EQ(Ball().Position(), position);
+    EXPECT_FALSE(Control().HasEnded());
+}
+
+TEST_F(MatchPlay, WithoutAMatchItGoesBackToTheMenus)
+{
+    LogCapture log;
+    SceneLoader::LoadLevelMatch();
+    robot.Step(3);
+    EXPECT_EQ(Scenes::ActiveName(), SceneLoader::lobbyScene);
+    EXPECT_TRUE(log.Has("There is no match to play"));
+}
+
+TEST_F(MatchPlay, EveryAngleIsFoundByItsOwnKey)
+{
+    using Key = ZBGameCamera;
+    Open();
+    ASSERT_TRUE(player.AwaitDelivery());
+    for (const auto key : {Key::A_Waiting, Key::A_BowlerCloseUp, Key::A_BatterCloseUp, Key::A_Bowled, Key::A_AfterBall,
+                           Key::A_AfterBall_FollowBall, Key::A_EndOfOver, Key::A_SetupMatchRequirement,
+                           Key::A_BatterOut, Key::A_BatterOutFar, Key::A_EndOfMatch}) {
+        Control().gameCamera->SetAngle(key, true);
+        Control().gameCamera->UpdateLogic();
+        const Vec3 wanted = Control().cameraAnglesParent->Find(key)->Position();
+        EXPECT_LT(glm::distance(Control().mainCamera->GetNode().Position(), wanted), 0.01f) << key;
+    }
+}
+
+} // namespace
+} // namespace luminars
