@@ -6,6 +6,7 @@
 #include "menus/ftue_controller.h"
 #include "menus/menu_system_controller.h"
 #include "menus/menu_top_bar.h"
+#include "menus/squad/ui_squad_corner.h"
 
 namespace luminars {
 namespace {
@@ -57,6 +58,8 @@ void MenuGroup::Focus()
 {
     Show();
     ShowHideTopBar();
+    if (cornerSquad)
+        cornerSquad->Refresh();
 }
 
 void MenuGroup::Close()

@@ -1,6 +1,8 @@
 #include "core/cricketer_criteria.h"
 #include "data/sheet_series.h"
 #include "data/sheet_team.h"
+#include "match/download_match_data.h"
+#include "match/zb_match.h"
 #include "meta/zb_battlepass_progress.h"
 #include "meta/zb_special_event.h"
 #include "services/store_item_data.h"
@@ -235,6 +237,28 @@ TEST_F(Widgets, QuestsAreDrawnAgainWhenTheirSessionEnds)
     robot.Wait(3);
     EXPECT_EQ(season->lastSessionNumber, session + 1);
     EXPECT_TRUE(robot.Sees("#timerDay"));
+}
+
+TEST_F(Widgets, AfterAMatchThreeQuestsShowAndTheFinishedOnesAreClaimedOnce)
+{
+    const auto season = RunningSeason();
+    const ZBMatchData chase{
+        .difficulty = ZBMatchData::Difficulty::Easy, .target = 10, .balls = 6, .opponentTeamID = "Team_WC15_England"};
+    const auto match = DownloadMatchData::SetupMatch(chase);
+    for (const int runs : {4, 6})
+        match->PlayBall(match->GetInning(), runs, ZBMatch::BallResult::Runs);
+    ASSERT_TRUE(match->IsMatchOver({}, {}));
+    for (const ZBQuest& quest : season->quests.dailyQuests)
+        season->quests.GetProgression(quest)->progression = quest.amount;
+
+    auto& summary = Show(ui::Make<UIQuestsSummary>(UIQuestsSummary::Look::Rows).Width(900));
+    ASSERT_TRUE(summary.SetUpdatedQuestsAfterMatch(*match, season, true));
+    EXPECT_EQ(summary.GetAllInChildren<UIQuestItem>().size(), 3);
+    const int xp = season->Xp();
+    EXPECT_GT(xp, 0);
+    ASSERT_TRUE(robot.Tap("#UIQuestItem[1]/#btnClaim"));
+    EXPECT_EQ(season->Xp(), xp);
+    EXPECT_EQ(flow.showered, 0);
 }
 
 TEST_F(Widgets, AllOfThemFitTheirContents)

@@ -116,5 +116,21 @@ void OpenBusyScreen(benchmark::State& state)
 }
 BENCHMARK(OpenBusyScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// When none of the frames, portraits and flags in view has been drawn yet.
+void OpenBusyScreenFirstTime(benchmark::State& state)
+{
+    std::optional<BusyScreen> screen;
+    for (auto _ : state) {
+        state.PauseTiming();
+        screen.reset();
+        screen.emplace().Draw();
+        state.ResumeTiming();
+        screen->Open();
+        screen->Step();
+        screen->Draw();
+    }
+}
+BENCHMARK(OpenBusyScreenFirstTime)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace
 } // namespace luminars
