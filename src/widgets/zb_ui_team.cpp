@@ -51,7 +51,7 @@ ZBUITeam::ZBUITeam(Look look, float crestSize, std::string placeholder) : nameCl
 
     auto self = ui::Edit(*this);
     if (isCrest) {
-        self.Size(crestSize).Add(crest, title.Hidden(), figures.At(ui::anchor::topRight, {4, -2}));
+        self.Size(crestSize).Add(crest, title.Hidden(), figures.At(ui::anchor::bottomRight, {6, 6}));
         // There is no room for it.
         chemParent->SetParent(*txtName);
     } else if (look == Look::Column) {

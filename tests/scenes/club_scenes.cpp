@@ -63,7 +63,7 @@ void MakeRich()
         return !seen.insert(item.rewardSubtype).second;
     });
     for (int index = 0; index < 24; ++index)
-        progress.teamShardProgress.CollectShard({ZBData::team[index * 3].id, 1 + index * 2});
+        progress.teamShardProgress.CollectShard({ZBData::team.Clamped(index * 3).id, 1 + index * 2});
 
     user.AddCurrency(CurrencyType::CR, 1'250'000);
     user.AddCurrency(CurrencyType::GD, 12'500);

@@ -7,7 +7,7 @@
 namespace luminars {
 namespace {
 
-constexpr float showoffSeconds = 2;
+constexpr float showoffSeconds = 2.4f;
 
 } // namespace
 
