@@ -15,6 +15,7 @@ using Trigger = CricketerCreator::eAnimationTrigger;
 
 // The figures stand on the outfield, with the length of the ground behind them.
 constexpr Vec3 stadiumPosition{-13, 0, 36};
+constexpr const char* backdropName = "backdrop";
 constexpr Color backdropTint{0.46f, 0.52f, 0.7f};
 // What an area shows from top to bottom, from just under the feet, in metres.
 constexpr float framedBottom = -0.08f;
@@ -23,6 +24,22 @@ constexpr Vec3 cameraPosition{0, 0.8f, -4.6f};
 constexpr float swingSeconds = 1.1f;
 // Where the figures are when no screen has said, in fractions of the window.
 const ui::Rect middleOfWindow{{0.15f, 0.17f}, {0.7f, 0.7f}};
+
+// A glow that keeps behind its node, from wherever it is seen.
+class Haze : public gfx::Renderer {
+    void Submit(gfx::DrawList& list) override
+    {
+        constexpr float radius = 1.55f;
+        const gfx::View& view = list.view;
+        const Vec3 centre = GetNode().Position();
+        list.AddQuad({.color = {0.1f, 0.24f, 0.4f},
+                      .texture = gfx::Texture::SoftDot(),
+                      .lit = false,
+                      .blend = gfx::Blend::Additive},
+                     centre + Normalized(centre - view.position) * 0.8f, view.right * radius, view.up * radius,
+                     Color::White());
+    }
+};
 
 // A figure that faces the camera, turned that many degrees, in a pool of light.
 CricketerCreator& AddFigure(Node& parent, std::string name, float turn)
@@ -36,6 +53,11 @@ CricketerCreator& AddFigure(Node& parent, std::string name, float turn)
     pool.material.color = {0.16f, 0.3f, 0.2f};
     // Under the shadow.
     pool.material.order = -10;
+
+    // The haze lifts a dark kit off the night.
+    Node& haze = figure.GetNode().CreateChild("haze");
+    haze.SetLocalPosition({0, 1.25f, 0});
+    haze.AddComponent<Haze>();
     return figure;
 }
 
@@ -90,7 +112,9 @@ void ThreeDeeBase::LateUpdate()
     camera->shift = Vec2(frame.Center().x, horizon) / window - 0.5f;
     Arrange(frame.size.x / pixelsPerMetre);
 
-    // The key light goes round with the camera.
+    // The backdrop and the key light go round with the camera, so the picture keeps its composition.
+    if (Node* backdrop = Parent()->Find(backdropName))
+        backdrop->SetRotation(cameraPivot->Rotation());
     camera->environment.towardsSun = cameraPivot->Rotation() * art::Stadium::Lighting(art::Venue::Night).towardsSun;
 }
 
@@ -177,7 +201,7 @@ void ThreeDeeCharacterTwo::Arrange(float width)
 ThreeDeeController& ThreeDeeController::AddTo(Node& parent)
 {
     Node& node = parent.CreateChild("threeDee");
-    art::Stadium& stadium = art::Stadium::AddTo(node, art::Venue::Night);
+    art::Stadium& stadium = art::Stadium::AddTo(node.CreateChild(backdropName), art::Venue::Night);
     stadium.GetNode().SetLocalPosition(stadiumPosition);
     stadium.Dim(backdropTint);
     return node.AddComponent<ThreeDeeController>();

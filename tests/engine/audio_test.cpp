@@ -16,6 +16,15 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+float LastSample(const std::filesystem::path& recording)
+{
+    float sample = 0;
+    const std::string bytes = Files::Read(recording).value_or("");
+    if (bytes.size() >= sizeof sample)
+        std::memcpy(&sample, bytes.data() + bytes.size() - sizeof sample, sizeof sample);
+    return sample;
+}
+
 class AudioTest : public testing::Test {
 protected:
     void SetUp() override { ResetGlobals(); }
@@ -82,12 +91,34 @@ TEST_F(AudioTest, TheDeviceHearsTheMixAndItNeverClips)
     float loudest = 0;
     for (int tries = 0; tries < 1000 && loudest < 0.9f; ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        const std::string bytes = Files::Read(recording).value_or("");
-        if (bytes.size() >= sizeof loudest)
-            std::memcpy(&loudest, bytes.data() + bytes.size() - sizeof loudest, sizeof loudest);
+        loudest = LastSample(recording);
     }
     EXPECT_GT(loudest, 0.9f);
     EXPECT_LT(loudest, 1);
+}
+
+TEST_F(AudioTest, ALongSoundIsMadeWithoutHoldingUpTheGameAndThenHeard)
+{
+    const TemporaryFolder folder;
+    const auto recording = folder.Path() / "mix.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    ASSERT_TRUE(Mixer::Open());
+    std::thread::id maker;
+    const SoundPtr music = Sound::Mono("music", 5, [&](std::span<float> samples) {
+        maker = std::this_thread::get_id();
+        std::ranges::fill(samples, 0.5f);
+    });
+    Scenes::Root().CreateChild().AddComponent<AudioSource>(music, 1.0f, true).Play();
+
+    float heard = 0;
+    for (int tries = 0; tries < 1000 && heard == 0; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Scenes::Step();
+        heard = LastSample(recording);
+    }
+    EXPECT_NEAR(heard, 0.5f, 0.01f);
+    EXPECT_NE(maker, std::this_thread::get_id());
 }
 
 } // namespace

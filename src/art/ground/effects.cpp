@@ -137,18 +137,4 @@ gfx::ParticleStyle Firework(Color color)
             .texture = Spark()};
 }
 
-gfx::ParticleStyle Confetti()
-{
-    return {.rate = 40,
-            .lifetime = {2.5f, 3.5f},
-            .area = {2, 0.2f, 1.2f},
-            .speed = {0.4f, 1.2f},
-            .gravity = 2.2f,
-            .drag = 2,
-            .size = {0.03f, 0.055f},
-            .spin = {-400, 400},
-            .colors = {gold, Color::Rgb(0xB6F23C), Color::Rgb(0x3FB9FF), Color::Rgb(0xFF5468), Color::White()},
-            .texture = gfx::Texture::White()};
-}
-
 } // namespace luminars::art::effect

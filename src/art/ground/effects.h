@@ -23,7 +23,5 @@ gfx::TrailStyle Streak(Color head, Color tail);
 
 gfx::ParticleStyle Fountain();
 gfx::ParticleStyle Firework(Color color);
-// Flutters down over a few metres round its node, for as long as it is active.
-gfx::ParticleStyle Confetti();
 
 } // namespace luminars::art::effect

@@ -20,7 +20,7 @@ public:
     static constexpr float boardsRadius = 52;
     static constexpr float standsRadius = 56;
     static constexpr float roofHeight = 22;
-    // The middles of the two blank screens, this many degrees either side of +z.
+    // The middles of the two big screens, this many degrees either side of +z.
     static constexpr float screenDegrees = 21;
     static constexpr float screenRadius = 64;
     static constexpr float screenHeight = 10.4f;

@@ -31,6 +31,8 @@ constexpr Vec2 roofFront{60, Stadium::roofHeight};
 constexpr Color white = Color::Rgb(0xF4F6FA);
 constexpr Color stone = Color::Rgb(0xB9C2D6);
 constexpr Color navy = Color::Rgb(0x16244F);
+// Light comes through the roof, so it is brighter than its shade would make it.
+constexpr Color canvasUnderside{1.2f, 1.2f, 1.22f};
 
 // The colours of a venue, and the light that is baked into them.
 struct Palette {
@@ -285,7 +287,7 @@ private:
                 return At(from + bayDegrees * uv.x, Lerp(roofBack, roofFront, uv.y) + Vec2(0, rise));
             };
             Add(gfx::Surface({4, 1}, vault), white);
-            Add(gfx::Surface({4, 1}, vault).InsideOut(), white.Darker(0.12f));
+            Add(gfx::Surface({4, 1}, vault).InsideOut(), canvasUnderside);
             Add(gfx::Surface({4, 1},
                              [&](Vec2 uv) {
                                  return vault({uv.x, 1}) - Vec3(0, 0.6f * uv.y, 0);
@@ -371,6 +373,13 @@ private:
         constexpr Vec2 size = Stadium::screenSize;
         constexpr float radius = Stadium::screenRadius + 0.7f;
         Add(Placed(gfx::Box({size + 0.7f, 1}).Move({0, Stadium::screenHeight, 0}), degrees, radius), navy.Darker(0.4f));
+        // Two advertisements, one above the other.
+        for (const float row : {0, 1}) {
+            MeshBuilder advert =
+                gfx::Quad({size.x, size.y / 2}).Move({0, Stadium::screenHeight + (0.5f - row) * size.y / 2, -0.58f});
+            boards.Add(Placed(advert.MapUv({row / boardsInTexture, 0.02f}, {(row + 1) / boardsInTexture, 0.98f}),
+                              degrees, radius));
+        }
         for (const float x : {-size.x / 3, size.x / 3})
             Add(Placed(Pole({x, 0, 0}, {x, Stadium::screenHeight, 0}, 0.4f, 0.4f), degrees, radius), stone);
     }
@@ -519,7 +528,10 @@ private:
             hang(gfx::Polygon({{0, size, 0}, {size, -size / 2, 0}, {-size, -size / 2, 0}}).Paint(color), up,
                  random.Range(0.0f, 360.0f));
         }
-        hang(gfx::Disc(7, 20).Turn({-90, 0, 0}).Paint(Color::Rgb(0xF3F1DE)), 19, -13);
+        MeshBuilder crescent = gfx::Surface({1, 12}, [](Vec2 uv) {
+            return 7.0f * Vec3(Lerp(0.4f, 1.0f, uv.x) * std::sin(pi * uv.y), std::cos(pi * uv.y), 0);
+        });
+        hang(crescent.Turn({0, 0, -30}).Paint(Color::Rgb(0xE4E9F2)), 18, -8);
         return stars;
     }
 

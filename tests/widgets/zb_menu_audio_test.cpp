@@ -1,0 +1,36 @@
+#include "engine/audio/mixer.h"
+#include "engine/scene/scenes.h"
+#include "support/rules_fixture.h"
+#include "widgets/zb_menu_audio.h"
+
+#include <gmock/gmock.h>
+
+namespace luminars {
+namespace {
+
+using audio::Mixer;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+using MenuAudioTest = RulesFixture;
+
+TEST_F(MenuAudioTest, FollowsTheSavedSettingAndIsHarmlessWhenAbsent)
+{
+    Node& first = ZBMenuAudio::AddTo(Scenes::Root()).GetNode();
+    ZBMenuAudio::GainCurrency();
+    EXPECT_THAT(Mixer::Audible(), UnorderedElementsAre("MenuMusic", "Coins"));
+
+    first.Destroy();
+    ZBMenuAudio::Positive();
+    EXPECT_THAT(Mixer::Audible(), IsEmpty());
+
+    User().gameSettings.isMuteSFX = true;
+    ZBMenuAudio::AddTo(Scenes::Root());
+    ZBMenuAudio::Positive();
+    EXPECT_THAT(Mixer::Audible(), IsEmpty());
+    Scenes::Step(60);
+    ZBMenuAudio::Instance()->OnToggleMuteHappened(false);
+    EXPECT_THAT(Mixer::Audible(), UnorderedElementsAre("MenuMusic"));
+}
+
+} // namespace
+} // namespace luminars
