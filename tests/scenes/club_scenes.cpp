@@ -3,6 +3,10 @@
 #include "core/zb_level.h"
 #include "core/zb_logo.h"
 #include "core/zb_main_data.h"
+#include "data/sheet_match.h"
+#include "match/download_match_data.h"
+#include "match/zb_autoplay_game_control.h"
+#include "match/zb_match.h"
 #include "data/sheet_pack.h"
 #include "data/sheet_series.h"
 #include "data/sheet_team.h"
@@ -17,7 +21,7 @@
 namespace luminars {
 namespace {
 
-enum class Club { FirstDay, New, Rich };
+enum class Club { FirstDay, New, Rich, AfterMatch, ChoiceWaiting };
 
 constexpr int richCardCount = 300;
 
@@ -94,6 +98,18 @@ void MakeRich()
     }
 }
 
+// Its runs fill the runs pack.
+void WinAPaidMatch()
+{
+    ZBMatchData definition = ZBData::match.Get("Tutorial_01");
+    definition.id = "Friendly";
+    definition.overrideMyTeamID.clear();
+    definition.rewardCash = 500;
+    FinishTestMatch(definition, ZBMatchTracker::ZBMatchGenre::None, 6);
+    ZBRunsPackProgressData& meter = ZBMainData::file->progressData.runsPackProgressData;
+    meter.xp = meter.NextXp() - 1;
+}
+
 Steps DealWithWhatWaits()
 {
     int pending = 3;
@@ -132,6 +148,10 @@ Steps StartWith(Club club)
             MakeRich();
         if (club != Club::FirstDay)
             co_await DealWithWhatWaits();
+        if (club == Club::AfterMatch)
+            WinAPaidMatch();
+        if (club == Club::ChoiceWaiting)
+            MenuSystemController::GrantPack(*ZBBackend::GetPack("StoreLoanGold"));
         ZBMainData::SaveFile();
     }
     SceneLoader::GoToScene(SceneLoader::mainScene);
@@ -139,10 +159,28 @@ Steps StartWith(Club club)
 
 } // namespace
 
+std::shared_ptr<ZBMatch> FinishTestMatch(const ZBMatchData& definition, ZBMatchTracker::ZBMatchGenre genre,
+                                         int runsPerBall)
+{
+    DownloadMatchData::Opponent opponent;
+    if (definition.matchType != ZBMatch::Type::aITargetChase)
+        opponent = {.id = "rival", .displayName = "Rival", .team = definition.GetOpponentTeam()};
+    const auto match = DownloadMatchData::SetupMatch(definition, {}, {}, opponent);
+    ZBMatchTracker::SetCurrentGenre(genre);
+    ZBMatchTracker::SetCurrentMatchData(DownloadMatchData::MakeCopyOfMatchData(definition));
+    while (!match->IsMatchOver({}, {})) {
+        match->PlayBall(match->GetInning(), runsPerBall, ZBBallData::BallResult{});
+        if (definition.matchType == ZBMatch::Type::pvpHighestScore)
+            match->PlayOpponentBall(1, ZBBallData::BallResult{});
+    }
+    ZBAutoplayGameControl::CompleteMatch(match);
+    return match;
+}
+
 void RegisterClubScenes()
 {
     for (const auto& [name, club] :
-         {std::pair{"first-day", Club::FirstDay}, {"new-club", Club::New}, {"rich-club", Club::Rich}})
+         {std::pair{"first-day", Club::FirstDay}, {"new-club", Club::New}, {"rich-club", Club::Rich}, {"after-match", Club::AfterMatch}, {"choice-waiting", Club::ChoiceWaiting}})
         Scenes::Register({name, [club = club](Node& root) { root.scope.Run(StartWith(club)); }});
 }
 

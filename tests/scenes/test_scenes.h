@@ -1,5 +1,7 @@
 #pragma once
 
+#include "match/zb_match_tracker.h"
+
 namespace luminars {
 
 class Node;
@@ -11,7 +13,12 @@ void RegisterTestScenes();
 //   "first-day"  the first packs, with the news, the daily reward and the gifts still waiting;
 //   "new-club"   the same with those dealt with, so that the hub opens nothing by itself;
 //   "rich-club"  that with 300 cards, money, every mode unlocked and a record in each.
+// "after-match" is a new club that has just won a match with a prize, and "choice-waiting" one with a choice pack open.
 void RegisterClubScenes();
+
+// Leaves the tracker as the match scene would, after an innings in which every ball went for that many runs.
+std::shared_ptr<ZBMatch> FinishTestMatch(const ZBMatchData& definition, ZBMatchTracker::ZBMatchGenre genre,
+                                         int runsPerBall);
 
 // Every piece of the theme, over a running figure.
 void BuildShowcaseScene(Node& root);

@@ -154,15 +154,15 @@ UIPackShowoff::UIPackShowoff(UIPrizeStage& prizeStage) : stage(prizeStage)
         ui::Stack(ui::Picture().BIND(clueFlag))
             .Size(300, 200)
             .CenterOn(ui::anchor::center, {-besideCard, 0})
-            .BIND(clues),
+            ,
         ui::Stack(ui::Picture().BIND(clueRole))
             .Size(200)
             .CenterOn(ui::anchor::center, {besideCard - 110, 0})
-            .BIND(clues),
+            ,
         ui::Stack(theme::Display().TextSize(240).CenterText().TextShadow().BIND(clueRating))
             .Size(280)
             .CenterOn(ui::anchor::center, {besideCard + 150, 0})
-            .BIND(clues),
+            ,
         ui::Column(
             theme::Heading().Plain().TextShadow().BIND(txtKind),
             theme::Title().Plain().Wrap(3).TextShadow().BIND(txtRewardName),
@@ -176,6 +176,7 @@ UIPackShowoff::UIPackShowoff(UIPrizeStage& prizeStage) : stage(prizeStage)
             .Width(580)
             .CenterOn(ui::anchor::center, {besideCard + 40, 0})
             .BIND(details));
+    clues = {clueFlag->ParentElement(), clueRole->ParentElement(), clueRating->ParentElement()};
 }
 
 void UIPackShowoff::Play(const ZBReward& reward, Action onEnd)
