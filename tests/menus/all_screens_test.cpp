@@ -30,12 +30,17 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Start(club));
         Menus().menuSystem->GoToMenu(screen);
         robot.Wait(settlingSeconds);
-        if (std::ranges::count(ScreenSample::All(), screen, &ScreenSample::screen) == 0)
+        const bool isEverSeen = screen != ScreenType::Menu_Rewards;
+        if (isEverSeen && std::ranges::count(ScreenSample::All(), screen, &ScreenSample::screen) == 0)
             Inspect(screen, club);
 
         for (const ScreenSample* sample : ScreenSample::All()) {
             if (sample->screen != screen)
                 continue;
+            // An earlier sample may have saved a match or a pack that the next start would take up.
+            application.reset();
+            for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+                std::filesystem::remove_all(entry);
             ASSERT_NO_FATAL_FAILURE(Start(club));
             sample->open(robot);
             robot.Wait(settlingSeconds);

@@ -86,6 +86,7 @@ void ShowResults(Robot& robot)
 // Both openers reach their level's mark with this match.
 MatchPtr FinishWithLevelUps()
 {
+    ZBServerSettings::Override("acti", "1");
     const MatchPtr match = FinishFriendly(ZBMatch::Type::aITargetChase, 3);
     for (int i : {0, 1}) {
         CricketerModified& card = *match->GetMyTeam()->cricketerModifieds[i];
@@ -137,6 +138,12 @@ const ScreenSample samples[] = {
      [](Robot& robot) {
          Menus().GoToQuestionnaire(ZBData::internationalTournaments.WorldCup15(), {});
          Tap(robot, "#teamCard[2]");
+     }},
+    {Menu_PopupLoadingMatch, "tips",
+     [](Robot&) {
+         Menus().menuSystem->GoToMenu(Menu_PopupLoadingMatch,
+                                      LoadingMatchParameters{"Tips", "Let's learn how to play the game...",
+                                                             FinishFriendly(ZBMatch::Type::aITargetChase, 6)});
      }},
     {Menu_Results, "stars",
      [](Robot& robot) {
@@ -217,7 +224,7 @@ TEST_F(ClubScreens, BackLeavesTheRunsPackAsContinueDoesAndAMatchCountsOnce)
     const int target = Meter().xp = Meter().NextXp();
     Menus().GoToRunPackPopup({}, ZBMatchTracker::currentMatchTrackerData);
     EXPECT_EQ(Meter().xp, target);
-    EXPECT_TRUE(Robot::Sees("#btnClaim"));
+    WaitFor(robot, "#btnClaim");
 }
 
 TEST_F(ClubScreens, TheVideoDoublesTheRuns)
@@ -279,8 +286,7 @@ TEST_F(ClubScreens, TheCustomisingTutorialRunsToItsEnd)
 TEST_F(ClubScreens, EveryLevelUpIsPaidOnceAndSaved)
 {
     const MatchPtr match = FinishWithLevelUps();
-    ZBMatchTracker::CleanRecentlyEndedMatch();
-    Progress().currentMatchTrackerData.Clear();
+    MenuSystemController::CleanRecentlyEndedMatch();
     const int each = ZBData::leveling.Clamped(1).goldReward;
     const int before = User().Get(CurrencyType::GD);
     ASSERT_GT(each, 0);

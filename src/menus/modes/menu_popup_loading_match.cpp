@@ -11,7 +11,7 @@ REGISTER_SCREEN(Menu_PopupLoadingMatch);
 
 namespace {
 
-constexpr float introSeconds = 1.2f;
+constexpr float introSeconds = 1.8f;
 constexpr float pauseSeconds = 0.4f;
 constexpr float fadeSeconds = 0.4f;
 

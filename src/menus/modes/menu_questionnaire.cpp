@@ -64,7 +64,7 @@ void Menu_Questionnaire::SetTeamShards()
     for (const std::string& id : parameters.tournament->teams) {
         const auto owned = ZBMainData::file->progressData.teamShardProgress.FindShard(id);
         const auto shard = owned ? owned : std::make_shared<ZBTeamShard>(ZBTeamShard{.teamID = id});
-        UIPlayerCard& card = group->Add(ui::Make<UIPlayerCard>().Size(195, 273).BIND(cards).Name("teamCard"));
+        UIPlayerCard& card = group->Add(ui::Make<UIPlayerCard>().Size(190, 266).BIND(cards).Name("teamCard"));
         card.SetTeamShard(shard, needsOwning, needsOwning);
         card.SetInteractive(true);
         if (owned || !needsOwning)

@@ -78,6 +78,10 @@ void Menu_CustomiseTeam::Build()
                 theme::PrimaryButton("Confirm", "check").BIND(btnConfirm).OnClick([this] { PressBackButton(); }))
             .Height(theme::buttonHeight));
 
+    // Keeps the moon and the floodlights from the title.
+    Add(ui::Box({.color = theme::color::deep, .gradient = theme::color::deep.WithAlpha(0)})
+            .Span(ui::anchor::topLeft, ui::anchor::topRight)
+            .Height(320));
     constexpr float shelfWidth = 960;
     Add(theme::Page(theme::PageOptions{.title = "Customise", .isUnderTopBar = false},
                     ui::Stack().Grow().BIND(figureArea), BuildNamePlate())

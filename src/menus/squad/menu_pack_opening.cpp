@@ -244,7 +244,7 @@ void Menu_PackOpening::LayoutVisuals()
     packHolder->alpha = 0;
     txtPackName->SetText(parameters.pack->name);
     squadUpdate->SetActive(false);
-    prizeStage->SetLight(theme::color::info, 0.8f);
+    prizeStage->SetLight(theme::color::info, 1.15f);
     currentReward = -1;
     SetStage(Stage::Waiting);
 }
@@ -321,7 +321,7 @@ void Menu_PackOpening::PoseExplosion(float progress)
 {
     packHolder->SetAngle(std::sin(progress * progress * 45) * 6 * progress * (progress < 1));
     packHolder->SetLocalScale(1 + 0.14f * progress * progress);
-    prizeStage->SetLight(Lerp(theme::color::info, theme::color::text, progress), 0.8f + 0.5f * progress);
+    prizeStage->SetLight(Lerp(theme::color::info, theme::color::text, progress), 1.15f + 0.4f * progress);
 }
 
 void Menu_PackOpening::TearPack()

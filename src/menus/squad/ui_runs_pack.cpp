@@ -22,7 +22,7 @@ UIRunsPack::UIRunsPack(Look look)
             .Gap(2 * theme::gap)
             .Add(ui::Picture().Size(270, 378).Angle(-5).BIND(pack),
                  ui::Column(
-                     theme::Body("Score runs in matches to fill the meter and win a pack.").Tint(theme::color::quiet),
+                     theme::Body("Score runs in matches to fill the meter and win a pack."),
                      theme::Display().BIND(txtPoints), std::move(meter))
                      .Gap(theme::smallGap)
                      .Justify(ui::Align::Center)
