@@ -24,7 +24,7 @@ void Menu_Questionnaire::Build()
     Add(ui::Picture(art::picture::stadium).Fit(ui::Fit::Cover).Tint(theme::color::quiet).Cover());
     Add(theme::Page(
         theme::PageOptions{.title = "Who is your favourite team?", .hasBackButton = false, .isUnderTopBar = false},
-        ui::Row(ui::ScrollDown(ui::Grid().Gap(16).Justify(ui::Align::Center).BIND(group))
+        ui::Row(ui::ScrollDown(ui::Grid().Gap(16).Padding({theme::margin, 0}).Justify(ui::Align::Center).BIND(group))
                     .AlignSelf(ui::Align::Center)
                     .Grow(),
                 theme::Panel(

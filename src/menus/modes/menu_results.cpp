@@ -102,7 +102,7 @@ void Menu_Results::PlayWinLose(bool didWin)
     txtVerdict->SetText(match->GetMatchResultText());
     txtVerdict->SetColor(isHappy ? theme::color::gold : theme::color::text);
     for (const auto& object : objectsWin)
-        object->SetActive(didWin);
+        object->SetActive(didWin && match->matchType != ZBMatch::Type::slogFest);
     stage->SetLight(isHappy ? theme::color::gold : theme::color::outline, isHappy ? 1.4f : 1);
     if (isHappy)
         stage->Burst(didWin ? Thrill::Rare : Thrill::Good);

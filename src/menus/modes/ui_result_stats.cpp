@@ -93,6 +93,7 @@ void UIResultStatsChase::SetMatchStats(const ZBMatch& match)
         Complete();
         return;
     }
+    quests->SetQuestCurrencyFlyTo(questPanel->RestingRect().At(ui::anchor::topRight));
     questPanel->alpha = 0;
     whileEnabled.After(questsDelay, [this] {
         ui::SlideIn(*questPanel, {200, 0}, questsSeconds);

@@ -151,18 +151,11 @@ UIPackShowoff::UIPackShowoff(UIPrizeStage& prizeStage) : stage(prizeStage)
             .Size(cardSize.x, cardSize.y)
             .CenterOn(ui::anchor::center)
             .BIND(cardHolder),
-        ui::Stack(ui::Picture().BIND(clueFlag))
-            .Size(300, 200)
-            .CenterOn(ui::anchor::center, {-besideCard, 0})
-            ,
-        ui::Stack(ui::Picture().BIND(clueRole))
-            .Size(200)
-            .CenterOn(ui::anchor::center, {besideCard - 110, 0})
-            ,
+        ui::Stack(ui::Picture().BIND(clueFlag)).Size(300, 200).CenterOn(ui::anchor::center, {-besideCard, 0}),
+        ui::Stack(ui::Picture().BIND(clueRole)).Size(200).CenterOn(ui::anchor::center, {besideCard - 110, 0}),
         ui::Stack(theme::Display().TextSize(240).CenterText().TextShadow().BIND(clueRating))
             .Size(280)
-            .CenterOn(ui::anchor::center, {besideCard + 150, 0})
-            ,
+            .CenterOn(ui::anchor::center, {besideCard + 150, 0}),
         ui::Column(
             theme::Heading().Plain().TextShadow().BIND(txtKind),
             theme::Title().Plain().Wrap(3).TextShadow().BIND(txtRewardName),
@@ -245,8 +238,8 @@ void UIPackShowoff::Pose(float time)
     cardHolder->SetLocalScale({scale * Clamp01((time - turnTime) / halfTurnSeconds), scale, 1});
     cardHolder->SetOffset({});
     cardHolder->SetAngle(0);
-    const float fullSize = 0.8f + 0.18f * static_cast<float>(thrill);
-    stage->SetLight(ColorOf(thrill), Lerp(0.6f, fullSize, Eased(Ease::OutCubic, settled)));
+    const float fullSize = 1 + 0.16f * static_cast<float>(thrill);
+    stage->SetLight(ColorOf(thrill), Lerp(0.85f, fullSize, Eased(Ease::OutCubic, settled)));
 }
 
 void UIPackShowoff::PoseBuildUp(float progress, float time)
@@ -256,7 +249,7 @@ void UIPackShowoff::PoseBuildUp(float progress, float time)
     const float reached = std::min(progress * (rank + 0.8f), rank);
     const Color color =
         Lerp(ColorOf(Thrill(FloorToInt(reached))), ColorOf(Thrill(CeilToInt(reached))), reached - std::floor(reached));
-    stage->SetLight(color, 0.6f + progress * rank * (0.1f + 0.015f * std::sin(time * 30)));
+    stage->SetLight(color, 0.85f + progress * rank * (0.1f + 0.015f * std::sin(time * 30)));
     cardHolder->SetAngle(std::sin(time * 55) * progress * progress * rank * 1.3f);
 
     while (hasClues && cluesGiven < Count(clues) && progress > (cluesGiven + 0.25f) / Count(clues)) {
