@@ -76,11 +76,8 @@ public:
         face.outline = theme::color::good;
         face.outlineWidth = 4;
         ui::Edit(*this).Name(look.name).Cover().Hidden().Add(
-            ui::TapSurface().Box({.color = theme::color::deep.WithAlpha(0.62f)}).BIND(button).OnClick([this] {
-                if (!buttonToDisplay)
-                    OnButtonClick();
-            }),
-            ui::Stack().Cover().BIND(spotlight),
+            theme::Dimmer().Alpha(0.85f).BIND(dimmer),
+            ui::TapSurface().BIND(button).OnClick([this] { OnButtonClick(); }), ui::Stack().Cover().BIND(spotlight),
             ui::Row(ui::Stack(ui::Picture(art::picture::Emblem("helmet")).Tint(theme::color::onBright))
                         .Box({.color = theme::color::good, .radius = 80})
                         .Padding(26)
@@ -109,11 +106,18 @@ public:
         txtDesc->SetText(text.empty() ? look.text : text);
         // The screen cannot complete any other prompt, so there a tap must.
         const bool isScreenUsable = allowUserInteraction && (thingToClick || step == FTUEStep::FTUE_SwapPlayers);
-        button->SetActive(!isScreenUsable);
+        dimmer->SetActive(!isScreenUsable);
+        button->SetActive(!isScreenUsable && !thingToClick);
         txtTapToContinue->SetActive(!thingToClick && !isScreenUsable);
 
-        const bool isAtTop = thingToClick ? PointAt(*thingToClick) : look.isAtTop;
-        ui::Edit(*coachBox).At(isAtTop ? ui::anchor::top : ui::anchor::bottom);
+        original = thingToClick;
+        if (original) {
+            // The copy runs the control's handlers, so this follows a tap on either.
+            original->onClick.Subscribe(whileOpen, [this] { OnButtonClick(); });
+            PointAt(*original);
+        } else {
+            ui::Edit(*coachBox).At(look.isAtTop ? ui::anchor::top : ui::anchor::bottom);
+        }
         ui::PopIn(*coachBox);
         if (step == FTUEStep::FTUE_SwapPlayers)
             FTUE_SwapPlayers::OnComplete.Subscribe(whileOpen, [this] { OnButtonClick(); });
@@ -128,26 +132,31 @@ public:
     }
 
 private:
-    // Answers whether the control is in the lower half of the screen.
-    bool PointAt(ui::Button& control)
+    // The window may have changed its shape.
+    void Update() override
     {
+        if (original && original->IsActiveInHierarchy() && original->RestingRect().Center() != place.Center())
+            PointAt(*original);
+    }
+
+    void PointAt(ui::Button& control)
+    {
+        spotlight->DestroyChildren();
         buttonToDisplay = ui::CloneOnto(*spotlight, control);
         ui::Edit(*buttonToDisplay).Name("buttonToDisplay").Hidden(false).Disabled(false);
         buttonToDisplay->ignoresPointer = false;
-        // The copy runs the control's handlers, so this follows a tap on either.
-        control.onClick.Subscribe(whileOpen, [this] { OnButtonClick(); });
         // The screen may have rebuilt or rebound the control in the meantime.
         buttonToDisplay->onClick.Subscribe(whileOpen, [this] { OnButtonClick(); });
         ui::Pulse(*buttonToDisplay, pulseAmount, pulseSeconds).SetDelay(pulseDelay);
 
-        const ui::Rect place = control.RestingRect();
+        place = control.RestingRect();
         const bool isLow = place.Center().y > Size().y / 2;
         const float side = isLow ? -1.0f : 1.0f;
         const Vec2 tip = place.Center() + Vec2(0, side * (place.size.y + arrowSize + arrowSwing) / 2);
         auto& arrow = spotlight->Add(
             ui::Icon(isLow ? "arrow_downward" : "arrow_upward", arrowSize, theme::color::good).CenterOn({0, 0}, tip));
         ui::MoveTo(arrow, {0, side * arrowSwing}, pulseSeconds / 2).SetLoops(Tween::forever, Tween::Loop::Yoyo);
-        return isLow;
+        ui::Edit(*coachBox).At(isLow ? ui::anchor::top : ui::anchor::bottom);
     }
 
     // It closes first, since the action may open this very prompt again.
@@ -163,6 +172,10 @@ private:
     Action onClick;
     Scope whileOpen;
 
+    Handle<ui::Button> original;
+    ui::Rect place;
+
+    Handle<ui::Element> dimmer;
     Handle<ui::Button> button;
     Handle<ui::Element> spotlight;
     Handle<ui::Button> buttonToDisplay;

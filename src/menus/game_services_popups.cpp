@@ -18,7 +18,7 @@ public:
     void Build() override
     {
         SetAsPopup();
-        Add(theme::Popup(theme::PopupOptions{.title = "Achievements", .width = 1560},
+        Add(theme::Popup(theme::PopupOptions{.title = "Achievements", .width = 1760},
                          theme::Stat("Unlocked", theme::Subheading().BIND(txtUnlocked),
                                      theme::ProgressBar(theme::color::gold).BIND(unlockedBar)),
                          ui::ScrollDown(ui::Grid().Columns(2).Gap(theme::smallGap).BIND(list))));
@@ -58,7 +58,7 @@ private:
         return (isUnlocked ? theme::Banner(theme::Hue::Amber) : theme::Well())
             .Flow(ui::Flow::Row)
             .Padding({theme::gap, theme::smallGap})
-            .Height(132)
+            .Height(124)
             .Add(ui::Picture(isUnlocked ? art::picture::goldCup : art::picture::silverCup)
                      .Size(96)
                      .Alpha(isUnlocked ? 1 : 0.3f),
@@ -125,7 +125,7 @@ private:
         const int place = entry.position + 1;
         const Color tint = entry.playerId == MPCenter::PlayerID ? theme::color::good : theme::color::text;
         return theme::ListRow(place <= medalPlaces
-                                  ? ui::Child(ui::Picture(art::picture::Medal(place)).Size(88, 68))
+                                  ? ui::Child(ui::Picture(art::picture::Medal(place)).Size(88, 56))
                                   : ui::Child(theme::Subheading(std::to_string(place)).CenterText().Width(88)),
                               theme::Body(entry.displayName).Plain().OneLine().Tint(tint).Grow(),
                               theme::Subheading(FormatNumber(entry.statValue, "N0")).Tint(theme::color::gold));

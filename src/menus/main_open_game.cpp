@@ -74,22 +74,19 @@ REGISTER_SCREEN(Menu_Intro);
 
 TitleCard::TitleCard()
 {
-    ui::Edit(*this).Cover().Add(
-        ui::Picture(art::picture::stadium).Fit(ui::Fit::Cover).Cover(),
-        ui::Column(ui::Picture(art::picture::gameMark).Size(320), ui::Picture(art::picture::wordmark).Size(1040, 260))
-            .Gap(0)
-            .At(ui::anchor::center, {0, -110}),
-        ui::Column(theme::Capsule()
-                       .Add(theme::IconDisc("cloud_off", theme::color::danger),
-                            theme::Body("Can't reach the server. Trying again...").OneLine())
-                       .AlignSelf(ui::Align::Center)
-                       .Hidden()
-                       .BIND(offlineNote),
-                   theme::ProgressBar().Width(760).BIND(imgProgressBar),
-                   theme::Body().CenterText().Plain().OneLine().TextShadow().BIND(txtStatus))
-            .Width(1600)
-            .At(ui::anchor::bottom)
-            .Margin(2 * theme::margin));
+    ui::Edit(*this).Cover().Add(ui::Picture(art::picture::stadium).Fit(ui::Fit::Cover).Cover(),
+                                ui::Picture(art::picture::wordmark).Size(1360, 340).At(ui::anchor::center, {0, -90}),
+                                ui::Column(theme::Capsule()
+                                               .Add(theme::IconDisc("cloud_off", theme::color::danger),
+                                                    theme::Body("Can't reach the server. Trying again...").OneLine())
+                                               .AlignSelf(ui::Align::Center)
+                                               .Hidden()
+                                               .BIND(offlineNote),
+                                           theme::ProgressBar().Width(760).BIND(imgProgressBar),
+                                           theme::Body().CenterText().Plain().OneLine().TextShadow().BIND(txtStatus))
+                                    .Width(1600)
+                                    .At(ui::anchor::bottom)
+                                    .Margin(2 * theme::margin));
 }
 
 MainOpenGame::MainOpenGame() : Node("MainOpenGame")

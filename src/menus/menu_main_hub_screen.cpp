@@ -132,12 +132,12 @@ void Menu_MainHubScreen::Build()
         .Flow(ui::Flow::Row)
         .Padding({theme::margin, theme::topBarHeight + theme::gap, theme::margin, theme::margin})
         .Add(Rail(), Club().Grow(), Modes(),
-             theme::Caption().OneLine().TextSize(26).At(ui::anchor::bottomRight, {0, 42}).BIND(txtVersion),
+             theme::Caption().OneLine().TextSize(26).At(ui::anchor::bottomRight, {-theme::margin, -4}).BIND(txtVersion),
              theme::RowButton(theme::IconDisc("notifications", color::gold),
                               theme::Body().Plain().Grow().BIND(txtNotification))
                  .Box(theme::PanelBox(theme::Hue::Amber))
                  .Size(1100, 120)
-                 .At(ui::anchor::top)
+                 .At(ui::anchor::top, {0, theme::topBarHeight + theme::gap})
                  .Hidden()
                  .BIND(btnNotification));
 }
@@ -253,7 +253,8 @@ ui::Piece<ui::Button> Menu_MainHubScreen::SeasonsTile()
                    .Justify(Align::Center)
                    .Grow(),
                ui::Tappable(theme::Glow(color::text).Cover().Margin(-theme::gap), ui::Picture().BIND(imgLeague))
-                   .Size(204)
+                   .Width(204)
+                   .AlignSelf(Align::Stretch)
                    .BIND(btnTrophies)
                    .OnClick([] { Menus().GoToTrophies(); }),
                theme::Badge().BIND(attentionPack))
@@ -278,7 +279,7 @@ ui::Piece<ui::Element> Menu_MainHubScreen::ChallengesTile()
                            .BIND(currentSeriesButton),
                        ui::Row(ui::Picture(ZBData::series[0].GetSeriesLogoSprite()).Size(150),
                                ui::Column(theme::Body("Win stars and prizes").OneLine(),
-                                          theme::PrimaryButton("Play").Height(96).Name("btnPlay").OnClick(
+                                          theme::SecondaryButton("Play").Height(96).Name("btnPlay").OnClick(
                                               [this] { btnChallenges->onClick.Raise(); }))
                                    .Gap(theme::smallGap)
                                    .Justify(Align::Center)
@@ -346,6 +347,8 @@ void Menu_MainHubScreen::OpenHub()
     refresh.Clear();
     ZBUserData& user = Save().userData;
     user.RefreshCurrencies();
+    // Scheduling clears what has been delivered.
+    ShowNotification();
     user.ScheduleReengagementNotifications();
 
     debugButtons->SetActive(ZBUtil::IsDebugMode());
@@ -357,7 +360,6 @@ void Menu_MainHubScreen::OpenHub()
     ShowClub();
     ShowLeague();
     ShowSeries();
-    ShowNotification();
 
     ZBBackend::GetServerTime(refresh.Guard([this](DateTime date) { UpdateTime(date); }));
     Progress().battlepass.DownloadBattlepassData(refresh.Guard([this] {
@@ -564,8 +566,8 @@ void Menu_MainHubScreen::ShowNotification()
         btnNotification->SetActive(false);
         platform::Get().notifications.ClearDelivered();
     };
-    btnNotification->SetOnClick([dismiss, id = latest.id] {
-        platform::Get().notifications.Open(id);
+    btnNotification->SetOnClick([dismiss, latest] {
+        platform::Get().notifications.Open(latest);
         dismiss();
     });
     ui::SlideIn(*btnNotification, {0, -theme::topBarHeight});

@@ -37,11 +37,12 @@ MenuTopBar::MenuTopBar()
                 ui::Make<UICurrencyButton>(Look::Balance).Width(balanceWidth).BIND(btnGold))
             .AlignItems(ui::Align::Center)
             .Padding({theme::margin, 0})
-            .Box({.color = theme::color::deep.WithAlpha(0.92f)})
+            .Box({.color = theme::color::deep})
             .BlockPointer()
             .Span(ui::anchor::topLeft, ui::anchor::topRight)
             .Height(theme::topBarHeight)
             .BIND(barTransform));
+    levelBar->box.color = theme::color::outline;
     Refresh();
 }
 

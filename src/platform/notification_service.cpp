@@ -53,10 +53,14 @@ void NotificationService::ClearDelivered()
 void NotificationService::Open(const std::string& id)
 {
     const auto found = std::ranges::find(state.delivered, id, &Notification::id);
-    if (found == state.delivered.end())
-        return;
-    const OpenedNotification opened{.content = found->content, .isAppInForeground = found->when >= startedAt};
-    state.delivered.erase(found);
+    if (found != state.delivered.end())
+        Open(*found);
+}
+
+void NotificationService::Open(const Notification& shown)
+{
+    const OpenedNotification opened{.content = shown.content, .isAppInForeground = shown.when >= startedAt};
+    std::erase_if(state.delivered, [id = shown.id](const Notification& other) { return other.id == id; });
     hasChanged = true;
     OnOpened.Raise(opened);
 }

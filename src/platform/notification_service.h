@@ -54,6 +54,8 @@ public:
     // The player opened a delivered notification. One that fell due before this run began counts as
     // opened from the background.
     void Open(const std::string& id);
+    // The same for one that is still on the screen, although the delivered ones have been cleared.
+    void Open(const Notification& shown);
 
     Event<const Notification&> OnDelivered;
     Event<const OpenedNotification&> OnOpened;

@@ -10,7 +10,7 @@
 #include "data/sheet_pack.h"
 #include "data/sheet_series.h"
 #include "data/sheet_team.h"
-#include "engine/base/log.h"
+#include "engine/base/preferences.h"
 #include "menus/menu_system_controller.h"
 #include "scenes/test_scenes.h"
 #include "services/mp_center.h"
@@ -24,6 +24,8 @@ namespace {
 enum class Club { FirstDay, New, Rich, AfterMatch, ChoiceWaiting };
 
 constexpr int richCardCount = 300;
+// Kept apart from the save, so that a journey can delete that.
+constexpr const char* hasClubKey = "hasTestClub";
 
 // What the first run leaves behind.
 void FoundClub()
@@ -47,7 +49,9 @@ void MakeRich()
     auto& [version, user, progress, squad] = *ZBMainData::file;
     const auto& roster = MasterCricketerList::All();
     const auto cardCount = [&] { return Count(squad.cricketersList) + Count(squad.cricketersBenchList); };
-    for (int index = 0; index < Count(roster) && cardCount() < richCardCount; index += Count(roster) / richCardCount) {
+    // A prime stride visits the whole roster once, so the cards are of every tier.
+    for (int count = 0; count < Count(roster) && cardCount() < richCardCount; ++count) {
+        const int index = count * 7919 % Count(roster);
         const auto isOwned = [&](const CricketerPtr& card) { return card->id == roster[index]->intID; };
         if (std::ranges::any_of(squad.cricketersList, isOwned) ||
             std::ranges::any_of(squad.cricketersBenchList, isOwned))
@@ -134,8 +138,8 @@ Steps DealWithWhatWaits()
 Steps StartWith(Club club)
 {
     co_await NextStep();
-    // Without a file the game reports an error, which journeys would have to allow.
-    if (!std::filesystem::exists(ZBMainData::FilePathES())) {
+    if (!Preferences::Has(hasClubKey)) {
+        Preferences::SetInt(hasClubKey, 1);
         ZBMainData::SetupSaveFile();
         bool isLoaded = false;
         MPCenter::Setup([&] { ZBBackend::GetAllData([&] { isLoaded = true; }, {}); }, {});
@@ -153,6 +157,7 @@ Steps StartWith(Club club)
         if (club == Club::ChoiceWaiting)
             MenuSystemController::GrantPack(*ZBBackend::GetPack("StoreLoanGold"));
         ZBMainData::SaveFile();
+        ZBBackend::ShareSaveFile();
     }
     SceneLoader::GoToScene(SceneLoader::mainScene);
 }

@@ -59,6 +59,18 @@ Status Backend(Session&, const Arguments& arguments)
     return Status::Ok();
 }
 
+// The copy of the save before it goes too, or the game would fall back on that.
+Status DeleteSave(Session&, const Arguments&)
+{
+    const std::filesystem::path save = ZBMainData::FilePathES();
+    for (const auto& file : std::filesystem::directory_iterator(save.parent_path())) {
+        if (file.path().filename().string().starts_with(save.filename().string()))
+            std::filesystem::remove(file);
+    }
+    return Status::Ok();
+}
+
+const Command deleteSave{"delete-save", "removes the save file; follow it with restart", DeleteSave};
 const Command saved{"saved PATH [VALUE]", "prints or checks a value of the save file, such as userData.matchesPlayed",
                     Saved};
 const Command backend{"backend up|down", "cuts or restores the backend, also after a restart", Backend,

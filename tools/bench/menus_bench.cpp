@@ -1,0 +1,124 @@
+#include "app/application.h"
+#include "engine/base/data_folder.h"
+#include "engine/base/files.h"
+#include "menus/menu_system_controller.h"
+#include "scenes/test_scenes.h"
+
+#include <benchmark/benchmark.h>
+
+namespace luminars {
+namespace {
+
+constexpr int longestStart = 600;
+constexpr int settlingSteps = 90;
+
+bool IsOnHub()
+{
+    return MenuSystemController::Instance() && Menus().menuSystem->IsCurrent(ScreenType::Menu_MainHubScreen);
+}
+
+// The game with a club of 300 cards.
+class Game {
+public:
+    Game()
+    {
+        Files::isSyncing = true;
+        Start("rich-club");
+        RunToHub();
+    }
+
+    void Stop() { application.reset(); }
+
+    void Start(const std::string& scene = "main")
+    {
+        Stop();
+        RegisterTestScenes();
+        application.emplace();
+        isRunning = static_cast<bool>(
+            application->Start({.dataFolder = folder.Path(), .scene = scene}, Application::Display::None));
+    }
+
+    bool RunToHub()
+    {
+        for (int step = 0; isRunning && step < longestStart && !IsOnHub(); ++step)
+            Step();
+        return IsOnHub();
+    }
+
+    void Step(int count = 1) { application->GetEngine().Step(count); }
+    void Draw() { application->GetEngine().DrawUnseen(Engine::Edges::Rough); }
+
+private:
+    TemporaryFolder folder;
+    std::optional<Application> application;
+    bool isRunning = false;
+};
+
+// The budget for the first frame is 500 ms. This leaves out making the GL context, and the process's caches are warm.
+void StartUp(benchmark::State& state, bool isUntilHub)
+{
+    Game game;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.Stop();
+        state.ResumeTiming();
+        game.Start();
+        game.Step();
+        game.Draw();
+        if (isUntilHub) {
+            if (!game.RunToHub())
+                state.SkipWithError("the hub never opened");
+            game.Draw();
+        }
+    }
+}
+BENCHMARK_CAPTURE(StartUp, FirstFrame, false)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(StartUp, Hub, true)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// From the request to the first frame of a screen that has not been opened before. The budget is 50 ms.
+void OpenScreen(benchmark::State& state, ScreenType screen)
+{
+    Game game;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.Start();
+        game.RunToHub();
+        game.Step(settlingSteps);
+        game.Draw();
+        state.ResumeTiming();
+        if (!Menus().menuSystem->GoToMenu(screen))
+            state.SkipWithError("the screen did not open");
+        game.Step();
+        game.Draw();
+    }
+}
+
+const bool areScreensListed = [] {
+    using enum ScreenType;
+    for (const ScreenType screen : {Menu_Popup_Settings, Menu_MySquadXI, Menu_CustomiseTeam, Menu_SeriesChallenges,
+                                    Menu_Season, Menu_GoldBuy, Menu_DailyRewards, Menu_TeamCollection}) {
+        benchmark::RegisterBenchmark(("OpenScreen/" + std::string(NameOf(screen))).c_str(), OpenScreen, screen)
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
+    }
+    return true;
+}();
+
+// The budgets are 0.3 ms for the step and 16.7 ms with the frame.
+void Hub(benchmark::State& state, bool isDrawn)
+{
+    Game game;
+    game.Step(settlingSteps);
+    game.Draw();
+    for (auto _ : state) {
+        game.Step();
+        if (isDrawn)
+            game.Draw();
+    }
+}
+BENCHMARK_CAPTURE(Hub, Step, false)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Hub, Frame, true)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace luminars
