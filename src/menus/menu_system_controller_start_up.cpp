@@ -205,8 +205,7 @@ void MenuSystemController::FinishedFinishedLoading()
 {
     hasGameLoaded = true;
     isSigningIn = false;
-    // A later sign-in from the top bar leaves the player where they are.
-    if (std::exchange(isWaitingForSignInToContinue, false))
+    if (isWaitingForSignInToContinue)
         FinishedSetup();
 }
 

@@ -216,6 +216,20 @@ TEST_F(MenusTest, APackNotificationFromBeforeTheStartLeadsToTheSeasons)
     EXPECT_TRUE(IsOn(Menu_Season));
 }
 
+TEST_F(MenusTest, TheOfflineButtonSignsInAgain)
+{
+    MPCenter::isLoggedIn = false;
+    platform::Get().backend->SetReachable(false);
+    Stack().RefreshMenu();
+    Tap("#btnOffline");
+    robot.Wait(1);
+    EXPECT_TRUE(Robot::Sees("\"007: Manual sign-in\""));
+    platform::Get().backend->SetReachable(true);
+    robot.Wait(6);
+    EXPECT_TRUE(IsOn(Menu_MainHubScreen));
+    EXPECT_FALSE(Robot::Sees("#btnOffline"));
+}
+
 TEST_F(MenusTest, AShowerReportsEachArrivalAndIsLimited)
 {
     for (const auto& [value, icons] : {std::pair{0, 0u}, {3, 3u}, {1000, 100u}}) {

@@ -66,8 +66,10 @@ void StartUp(benchmark::State& state, bool isUntilHub)
         game.Step();
         game.Draw();
         if (isUntilHub) {
-            if (!game.RunToHub())
+            if (!game.RunToHub()) {
                 state.SkipWithError("the hub never opened");
+                break;
+            }
             game.Draw();
         }
     }
@@ -86,8 +88,10 @@ void OpenScreen(benchmark::State& state, ScreenType screen)
         game.Step(settlingSteps);
         game.Draw();
         state.ResumeTiming();
-        if (!Menus().menuSystem->GoToMenu(screen))
+        if (!Menus().menuSystem->GoToMenu(screen)) {
             state.SkipWithError("the screen did not open");
+            break;
+        }
         game.Step();
         game.Draw();
     }
