@@ -1,6 +1,5 @@
 #include "gameplay/match_cameras.h"
 
-#include "art/figure/cricketer_creator.h"
 #include "art/ground/ground_layout.h"
 #include "engine/gfx/camera.h"
 #include "engine/scene/animation.h"
@@ -111,26 +110,27 @@ void AddAngles(Node& parent, const ZBGameControl& control)
     const auto on = [](Handle<Node> node, Vec3 offset) { return [=](float) { return node->Position() + offset; }; };
     const auto side = [&control] { return Vec3(control.batter1->Position().x < 0 ? -1 : 1, 1, 1); };
 
+    // The close shots look low, to keep their subject above the panel that comes with them.
     // A name that contains another must come after it.
     const Shot shots[] = {
-        {Key::A_Waiting, Still({0, 5.2f, -31}), Still({0, 0, -1}), 31},
+        {Key::A_Waiting, Still({0, 7.2f, -34}), Still({0, 0, -4}), 26},
         // It comes in behind the bowler, and settles where all the ground round the striker can be aimed at.
-        {Key::A_RunningIn, Still({0, 6.4f, -14}), Still({0, 0, 5.6f}), 29, 1.15f, 1.5f},
+        {Key::A_RunningIn, Still({0, 6.7f, -19.5f}), Still({0, 0, 3.6f}), 26, 1.2f, 1.6f},
         {.name = Key::A_AfterBall,
-         .eye = [=](float) { return line().Eye(0.72f * line().length - 13, 2, 5.5f + 0.3f * line().ball.y); },
+         .eye = [=](float) { return line().Eye(0.72f * line().length - 13, 2, 5.5f + 0.7f * line().ball.y); },
          .fieldOfView = 38,
          .turnSpeed = 12},
         {.name = Key::A_AfterBall_FollowBall,
-         .eye = [=](float) { return line().Eye(0.8f * line().length - 10, -4, 2.5f + 0.75f * line().ball.y); },
+         .eye = [=](float) { return line().Eye(0.8f * line().length - 10, -4, 2.5f + 0.85f * line().ball.y); },
          .fieldOfView = 48,
          .turnSpeed = 14},
         {Key::A_Bowled,
          [=](float s) {
              return wicket + side() * Drift({-2.6f, 1, -6}, {-2, 0.9f, -4.4f}, 2)(s);
          },
-         Still(wicket + Vec3(0, 0.6f, 0)), 30},
+         Still(wicket + Vec3(0, 0.25f, 0)), 36},
         {"Catch", [=](float s) { return line().Eye(line().length - 6 - 2 / (1 + s), 2.5f, 1.5f); },
-         [=](float) { return Vec3(line().ball.x, 0.9f, line().ball.z); }, 32},
+         [=](float) { return Vec3(line().ball.x, 0.55f, line().ball.z); }, 34},
         {Key::A_BatterCloseUp, Drift({-2.4f, 1.3f, 2.2f}, {1, 1.5f, 3}, 8), on(control.batter1, {0, 0.85f, 0}), 32},
         {Key::A_BowlerCloseUp, on(control.bowler, {1.5f, 1.5f, 5}), on(control.bowler, {0, 1.1f, 0}), 30},
         {Key::A_BatterOut, on(control.batter1, {1.5f, 1.4f, -4.5f}), on(control.batter1, {0, 1.1f, 0}), 32},
@@ -143,10 +143,26 @@ void AddAngles(Node& parent, const ZBGameControl& control)
         AddAngle(parent, shot);
 }
 
+// Keeps the light behind its camera's shoulder, so that faces are lit whichever way it looks.
+class KeyLight : public Component {
+    void LateUpdate() override
+    {
+        Vec3& sun = GetNode().Get<gfx::Camera>()->environment.towardsSun;
+        if (!stadiumSun)
+            stadiumSun = sun;
+        const Vec3 forward = GetNode().Forward();
+        sun = LookRotation({forward.x, 0, forward.z}) * *stadiumSun;
+    }
+
+    // As it is for a camera that looks along +z.
+    std::optional<Vec3> stadiumSun;
+};
+
 gfx::Camera& AddCamera(Node& parent, std::string name, float fieldOfView)
 {
     auto& camera = parent.CreateChild(std::move(name)).AddComponent<gfx::Camera>();
     camera.fieldOfView = fieldOfView;
+    camera.GetNode().AddComponent<KeyLight>();
     return camera;
 }
 
@@ -194,10 +210,10 @@ void AddMatchCameras(Node& root, ZBGameControl& control)
 
     control.cutsceneFielded =
         AddCutscene<ZBGameFielderCutscene>(root, control, "cutsceneFielded", Still({0, 1.5f, -6}), 1);
-    control.cutsceneBowled = AddCutscene<ZBGameBowlerCutscene>(root, control, "cutsceneBowled",
-                                                               Drift({-2.4f, 1, 5.6f}, {0.6f, 1.2f, 4.4f}, 3), 1.05f);
+    control.cutsceneBowled = AddCutscene<ZBGameBowlerCutscene>(
+        root, control, "cutsceneBowled", Drift({-2.2f, 1.3f, 6.4f}, {0.4f, 1.5f, 5.6f}, 3), 0.75f);
     control.cutsceneBatterOut = AddCutscene<ZBGameBatterOutCutscene>(
-        root, control, "cutsceneBatterOut", Drift({2.6f, 1.2f, -4.6f}, {-2.4f, 1.5f, -4.2f}, 8), 0.9f);
+        root, control, "cutsceneBatterOut", Drift({2.6f, 1.4f, -4.8f}, {-2.4f, 1.6f, -4.4f}, 8), 0.6f);
     CutToWickets(control);
 }
 

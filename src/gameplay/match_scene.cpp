@@ -15,19 +15,20 @@
 namespace luminars {
 namespace {
 
-// The off side of a right-hander is -x. The tutorial keeps some of these free by their number.
+// The off side of a right-hander is -x. The tutorial keeps some of these free by their number. With more
+// spots near the bat than on the rope, a field drawn by chance leaves gaps in which two or three can be run.
 const std::vector<Vec3> fieldSpots{
     {0, 0, 12.4f},     // keeper
     {-3.4f, 0, 14.5f}, // slip
-    {12, 0, 22},       // short fine leg
+    {6, 0, 16},        // leg slip
     {-19, 0, 9},       // point
     {-18, 0, -4},      // cover
-    {17, 0, -4},       // midwicket
+    {13, 0, -10},      // midwicket
     {-9, 0, -19},      // mid-off
     {9, 0, -19},       // mid-on
     {-26, 0, 34},      // third man
     {-42, 0, 6},       // deep point
-    {19, 0, 10},       // square leg
+    {9, 0, 10},        // short square leg
     {24, 0, 36},       // fine leg
     {37, 0, -22},      // deep midwicket
     {-37, 0, -22},     // deep cover
@@ -35,6 +36,9 @@ const std::vector<Vec3> fieldSpots{
     {14, 0, -41},      // long-on
     {42, 0, 9},        // deep square leg
     {-12, 0, 18},      // gully
+    {-5.8f, 0, 13.6f}, // second slip
+    {-12, 0, -9},      // short extra cover
+    {-28, 0, -8},      // sweeper
 };
 
 void PlaceMarks(ZBGameControl& control)

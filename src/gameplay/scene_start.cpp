@@ -44,7 +44,9 @@ void PickEleven(ZBTeam& team, int overall, int staminaLevel)
 {
     team.players.clear();
     team.cricketerModifieds.clear();
-    for (const Cricketer* cricketer : MasterCricketerList::GetCricketersForTeamByOverall(overall, 11, 5, 5, 1)) {
+    auto eleven = MasterCricketerList::GetCricketersForTeamByOverall(overall, 11, 5, 5, 1);
+    std::ranges::stable_sort(eleven, std::greater(), &Cricketer::GetBattingOvr);
+    for (const Cricketer* cricketer : eleven) {
         const auto card = std::make_shared<CricketerModified>(*cricketer);
         card->HardSetStaminaLevel(std::max(Random::Range(staminaLevel - 1, staminaLevel + 1), 0));
         team.AddPlayer(card->id);

@@ -72,10 +72,22 @@ bool PassesThrough(Vec3 from, Vec3 to, Vec3 low, Vec3 high)
     return enters < leaves;
 }
 
-// Enlarges a distant ball, so that it never shrinks to a speck.
+// Keeps a distant ball and its trail from shrinking to a speck, and sets it off from the crowd with a dark halo.
 class KeepVisible : public Component {
+public:
+    explicit KeepVisible(gfx::Trail& trail) : trail(trail), trailWidth(trail.style.headWidth) {}
+
+private:
     // Of the height of the picture.
-    static constexpr float smallestDiameter = 0.016f;
+    static constexpr float smallestDiameter = 0.021f;
+    static constexpr float haloSize = 5 * art::ground::ballRadius;
+    static constexpr float haloOpacity = 0.85f;
+
+    void OnAttach() override
+    {
+        halo =
+            GetNode().AddComponent<gfx::Sprite>(gfx::Texture::SoftDot(), Vec2(haloSize), gfx::Sprite::Facing::Camera);
+    }
 
     void LateUpdate() override
     {
@@ -84,9 +96,16 @@ class KeepVisible : public Component {
             return;
         const float distance = glm::distance(camera->GetNode().Position(), GetNode().Position());
         const float wanted = smallestDiameter * distance * std::tan(Radians(camera->fieldOfView / 2));
-        const float radius = art::ground::ballRadius * glm::length(Vec3(GetNode().Parent()->WorldMatrix()[0]));
-        GetNode().SetLocalScale(std::max(wanted / radius, 1.0f));
+        const float parentScale = glm::length(Vec3(GetNode().Parent()->WorldMatrix()[0]));
+        const float scale = std::max(wanted / (art::ground::ballRadius * parentScale), 1.0f);
+        GetNode().SetLocalScale(scale);
+        trail->style.headWidth = trailWidth * scale * parentScale;
+        halo->material.color = Color::Black().WithAlpha(haloOpacity * InverseLerp(0.5f, 2.5f, scale));
     }
+
+    Handle<gfx::Trail> trail;
+    Handle<gfx::Sprite> halo;
+    float trailWidth;
 };
 
 } // namespace
@@ -97,8 +116,9 @@ ZBGameBall::Parts ZBGameBall::AddTo(Node& parent)
     Node& model = ball.CreateChild("model");
     Node& leather = model.CreateChild("leather");
     art::AddBall(leather);
-    leather.AddComponent<KeepVisible>();
-    model.AddComponent<gfx::Trail>(art::effect::BallTrail()).timeSource = TimeManager::DeltaTime;
+    auto& streak = model.AddComponent<gfx::Trail>(art::effect::BallTrail());
+    streak.timeSource = TimeManager::DeltaTime;
+    leather.AddComponent<KeepVisible>(streak);
 
     Node& shadow = parent.CreateChild("ballShadow");
     auto& spot = shadow.AddComponent<gfx::Sprite>(gfx::Texture::SoftDot(), Vec2(0.5f), gfx::Sprite::Facing::Ground);

@@ -32,6 +32,8 @@ public:
     static constexpr float completelyMissedThreshold = 0.3f;
     static constexpr float batterSpeedFastest = 32;
     static constexpr float maxOverallDifferenceBetweenBatterAndBowler = 15;
+    // From the swing until the bat is seen to meet the ball.
+    static constexpr float secondsToContact = 0.06f;
     // Degrees from +z at which the Top, Middle and Bottom zones begin, on either side.
     static constexpr float topZoneAngle = 20;
     static constexpr float middleZoneAngle = 80;
@@ -153,9 +155,6 @@ public:
     static inline Event<float> OnStaminaChange;
 
 private:
-    // From the swing until the bat is seen to meet the ball.
-    static constexpr float secondsToContact = 0.06f;
-
     float TimingEase() const;
     void TimeScaleAdjust() const;
     void BatAsComputer(const Action& onCompletedPlacement);

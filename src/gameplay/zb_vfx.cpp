@@ -75,7 +75,10 @@ void ZBVFX::OnEnable()
         Show(onFire, false);
         Show(ballFire, false);
     });
-    ZBGameBatter::OnHitBall.Subscribe(whileEnabled, [this](const StructHitBall& hit) { HitBall(hit); });
+    ZBGameBatter::OnHitBall.Subscribe(whileEnabled, [this](const StructHitBall& hit) {
+        // Any sooner, and the burst would hide the bat as it comes down.
+        whileEnabled.After(ZBGameBatter::secondsToContact, [this, hit] { HitBall(hit); });
+    });
 }
 
 void ZBVFX::HideAll()

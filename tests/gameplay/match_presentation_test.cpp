@@ -92,6 +92,7 @@ TEST_F(MatchPresentationTest, AHitShowsTheEffectsOfItsTimingUntilTheBallIsDead)
     const auto shownBy = [&](float timing) {
         ZBGameControl::OnBallDead.Raise();
         ZBGameBatter::OnHitBall.Raise({.timing = timing, .ballPosition = {1, 2, 3}});
+        Scheduler::StepFor(ZBGameBatter::secondsToContact + Clock::step);
         std::vector<std::string> names;
         for (const auto& effect :
              {vfx.explosionPerfect, vfx.explosionGreat, vfx.explosionStandard, vfx.ballFire, vfx.ballGreat}) {

@@ -26,7 +26,10 @@ constexpr int matchesPerRow = 25;
 
 // The first match as a new player meets it, and a chase for someone who no longer gets any help.
 const TestMatch firstMatch{.testTutorial = true};
-const TestMatch chase{.target = 45, .balls = 24, .useConfidence = true, .myOverall = 80, .opponentOverall = 78};
+const TestMatch chase{.target = 45, .balls = 24, .useConfidence = true, .myOverall = 80};
+// Its opponents range from clearly weaker to clearly stronger.
+constexpr int weakestOpponent = 76;
+constexpr int opponentRatings = 8;
 
 template <class Work>
 double MillisecondsOf(Work work)
@@ -62,8 +65,9 @@ struct Game {
         ZBMainData::Setup();
     }
 
-    void Prepare(const TestMatch& match, int seed)
+    void Prepare(TestMatch match, int seed)
     {
+        match.opponentOverall = weakestOpponent + seed % opponentRatings;
         Random::Seed(seed);
         ZBMainData::file->userData.matchesPlayed = match.testTutorial ? 0 : 20;
         ZBMainData::file->userData.newness = match.testTutorial ? 0 : 1;

@@ -63,8 +63,8 @@ public:
 // Also says how far the ball flew.
 class ZBUISixerPanel : public ZBUIBoundaryPanel {
 public:
-    // It makes the rope about 70 metres from the middle.
-    static constexpr float convertToMetres = 1.42f;
+    // Most sixes land 60 to 95 units out, and so read 70 to 110 metres.
+    static constexpr float convertToMetres = 1.15f;
 
     ZBUISixerPanel();
     void Popup(const PopupItem& item, Action uiControlClose) override;

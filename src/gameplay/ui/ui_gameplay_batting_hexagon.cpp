@@ -243,6 +243,8 @@ void UIGameplayBallMarker::OnEnable()
         targetScale = 1;
         wait = 0;
     });
+    // It would lie about in the close-ups of a wicket.
+    ZBGameControl::OnBallDead.Subscribe(whileEnabled, [this] { SetPosition(target = outOfSight); });
     ZBGameBowler::OnEventBowled.Subscribe(whileEnabled, [this](const ZBEventBowled& evt) {
         target = evt.ballLandingPoint;
         targetScale = scaleRandom;
