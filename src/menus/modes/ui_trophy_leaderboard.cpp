@@ -7,6 +7,8 @@
 #include "services/mp_center.h"
 #include "services/zb_backend.h"
 
+#include <algorithm>
+
 namespace luminars {
 namespace {
 
