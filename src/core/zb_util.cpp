@@ -192,10 +192,15 @@ void ZBUtil::ProblemButtonClicked(std::string_view screen, std::string_view issu
 
 void ZBUtil::ShowFeedbackEmail()
 {
+    OpenFeedbackMail("Luminars Feedback");
+}
+
+void ZBUtil::OpenFeedbackMail(std::string_view title)
+{
     utsname system{};
     uname(&system);
-    OpenSupportMail(fmt::format("Luminars Feedback (v{}|{} {}|{}|{})", ZBVersion::version, system.sysname,
-                                system.release, system.machine, MPCenter::PlayerID),
+    OpenSupportMail(fmt::format("{} (v{}|{} {}|{}|{})", title, ZBVersion::version, system.sysname, system.release,
+                                system.machine, MPCenter::PlayerID),
                     "Hi! My feedback is: ");
 }
 

@@ -72,6 +72,7 @@ public:
     // These open a mail to the support address.
     static void ProblemButtonClicked(std::string_view screen, std::string_view issue);
     static void ShowFeedbackEmail();
+    static void OpenFeedbackMail(std::string_view title);
 };
 
 // Keeps only ASCII letters and digits, '.' and '_'.

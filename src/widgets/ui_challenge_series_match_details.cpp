@@ -18,7 +18,7 @@ namespace {
 namespace color = theme::color;
 
 constexpr float unearnedAlpha = 0.3f;
-constexpr float crestSize = 140;
+constexpr float crestSize = 128;
 constexpr float popupWidth = 900;
 
 std::vector<const ZBMatchData*> MatchesOf(const ZBSeriesProgress* record)
@@ -109,7 +109,7 @@ ui::Piece<ui::Element> UIChallengeSeriesMatchDetails::BuildPanel()
     const auto side = [] { return ui::Make<ZBUITeam>(ZBUITeam::Look::Column, crestSize).Grow(); };
     return theme::Panel(
                ui::Row(
-                   ui::Picture().Size(96).BIND(imgSeriesLogo),
+                   ui::Picture().Size(88).BIND(imgSeriesLogo),
                    ui::Column(theme::Heading().BIND(txtMatchTitle), ui::Make<UIProgressbar>(color::info).BIND(progress))
                        .Gap(0)
                        .Grow()),
@@ -126,7 +126,8 @@ ui::Piece<ui::Element> UIChallengeSeriesMatchDetails::BuildPanel()
                ui::Row(theme::IconButton("chevron_left").OnClick([this] { Page(-1); }).BIND(btnPrev),
                        theme::PrimaryButton("Play", "play_arrow").Grow().OnClick([this] { PlayMatch(); }).BIND(btnPlay),
                        theme::IconButton("chevron_right").OnClick([this] { Page(1); }).BIND(btnNext)))
-        .Gap(16)
+        .Padding({theme::panelPadding, theme::gap})
+        .Gap(theme::smallGap)
         .BIND(panel);
 }
 

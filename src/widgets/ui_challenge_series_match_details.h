@@ -44,7 +44,7 @@ public:
 class UIChallengeSeriesMatchDetails : public ui::Element {
 public:
     enum class Look {
-        // A panel with everything. It wants about 760 by 860.
+        // A panel with everything. It wants about 740 by 780.
         Panel,
         // The same over a dimmer that closes it; it covers its parent.
         Popup,
