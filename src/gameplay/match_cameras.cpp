@@ -115,15 +115,15 @@ void AddAngles(Node& parent, const ZBGameControl& control)
     const Shot shots[] = {
         {Key::A_Waiting, Still({0, 7.2f, -34}), Still({0, 0, -4}), 26},
         // It comes in behind the bowler, and settles where all the ground round the striker can be aimed at.
-        {Key::A_RunningIn, Still({0, 6.7f, -19.5f}), Still({0, 0, 3.6f}), 26, 1.2f, 1.6f},
+        {Key::A_RunningIn, Still({0, 7.5f, -19.5f}), Still({0, 0, 3.8f}), 26.5f, 1.2f, 1.6f},
         {.name = Key::A_AfterBall,
          .eye = [=](float) { return line().Eye(0.72f * line().length - 13, 2, 5.5f + 0.7f * line().ball.y); },
          .fieldOfView = 38,
-         .turnSpeed = 12},
+         .turnSpeed = 18},
         {.name = Key::A_AfterBall_FollowBall,
          .eye = [=](float) { return line().Eye(0.8f * line().length - 10, -4, 2.5f + 0.85f * line().ball.y); },
          .fieldOfView = 48,
-         .turnSpeed = 14},
+         .turnSpeed = 18},
         {Key::A_Bowled,
          [=](float s) {
              return wicket + side() * Drift({-2.6f, 1, -6}, {-2, 0.9f, -4.4f}, 2)(s);
@@ -136,7 +136,7 @@ void AddAngles(Node& parent, const ZBGameControl& control)
         {Key::A_BatterOut, on(control.batter1, {1.5f, 1.4f, -4.5f}), on(control.batter1, {0, 1.1f, 0}), 32},
         {Key::A_BatterOutFar, Still({14, 4, -6}), on(control.batter1, worldUp), 30},
         {Key::A_EndOfOver, Orbit(34, 10, 130, 2.5f), Still({0, 3, 0}), 44},
-        {Key::A_SetupMatchRequirement, Drift({-13, 2.2f, -12}, {-5, 3, -22}, 10), Still({0, 2.2f, 6}), 38},
+        {Key::A_SetupMatchRequirement, Drift({-7, 2.8f, -14}, {-2, 4, -26}, 10), Still({0, 2.2f, 6}), 38},
         {Key::A_EndOfMatch, Orbit(30, 6, 200, 3), Still({0, 7, 0}), 50},
     };
     for (const Shot& shot : shots)

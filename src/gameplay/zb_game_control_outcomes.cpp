@@ -199,6 +199,8 @@ void ZBGameControl::StartBatterOutCutscene(float time, Action onComplete)
     if (batterCutsceneOutOver)
         return;
     gameBatter->Anim_Out();
+    // Nobody is moved from here on, so they would run on the spot.
+    gameFielders->StopRunning();
     TimeManager::SetTimeMultiplier(walkOffTimeMultiplier);
     cutsceneBatterOut->PlayCutscene(time * TimeManager::TimeMultiplier(), std::move(onComplete));
     currentState = ThisBallState::Finished;

@@ -196,6 +196,11 @@ void ZBGameFieldersParent::GatherTogether(const Node& target)
     }
 }
 
+void ZBGameFieldersParent::StopRunning()
+{
+    std::ranges::for_each(fielders, &ZBGameFielder::ClearTarget);
+}
+
 void ZBGameFieldersParent::HideAllFielders()
 {
     for (ZBGameFielder& fielder : fielders)

@@ -31,6 +31,7 @@ public:
     // Everyone but the owner of that node celebrates.
     void CelebrateWicket(const Node& target);
     void GatherTogether(const Node& target);
+    void StopRunning();
     void HideAllFielders();
 
     ZBGameFielder& FindClosestFielder(Vec3 point);

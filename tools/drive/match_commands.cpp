@@ -15,16 +15,31 @@
 namespace luminars::drive {
 namespace {
 
+Status PlayUntilOut(MatchRobot& player, ZBBatter::HowOut howOut)
+{
+    while (true) {
+        if (Status status = player.Play(1); !status)
+            return status;
+        if (!FindMatch() || FindMatch()->HasEnded())
+            return Status::Failure("the match ended without such a wicket");
+        const ZBBattingTeam& side = FindMatch()->match->BattingTeam();
+        if (side.EitherBatterOut() && side.LastBatterOut().outStatus == howOut)
+            return Status::Ok();
+    }
+}
+
 Status Bat(Session& session, const Arguments& arguments)
 {
     const std::optional<Skill> skill = ParseEnum<Skill>(arguments[0]);
     if (!skill)
         return Status::Failure("the skills are perfect, good, novice and idle");
     const std::optional<int> balls = arguments.size() > 1 ? ParseInt(arguments[1]) : std::nullopt;
-    if (arguments.size() > 1 && balls.value_or(0) < 1)
-        return Status::Failure(arguments[1] + " is not a number of balls");
+    const auto wicket = arguments.size() > 1 && !balls ? ParseEnum<ZBBatter::HowOut>(arguments[1]) : std::nullopt;
+    if (arguments.size() > 1 && !wicket && balls.value_or(0) < 1)
+        return Status::Failure(arguments[1] + " is not a number of balls, Bowled or Caught");
 
-    if (Status status = MatchRobot(session.robot, *skill, session.seed + Clock::StepCount()).Play(balls); !status)
+    MatchRobot player(session.robot, *skill, session.seed + Clock::StepCount());
+    if (Status status = wicket ? PlayUntilOut(player, *wicket) : player.Play(balls); !status)
         return status;
     if (const ZBGameControl* control = FindMatch()) {
         const ZBMatch& match = *control->match;
@@ -112,7 +127,8 @@ Status Film(Session& session, const Arguments& arguments)
     return Status::Ok();
 }
 
-const Command bat{"bat SKILL [BALLS]", "plays as perfect, good, novice or idle, to the end or for BALLS", Bat};
+const Command bat{"bat SKILL [BALLS]",
+                  "plays as perfect, good, novice or idle, to the end, for BALLS, or until Bowled or Caught", Bat};
 const Command swing{"swing DEGREES HOW [LATE_MS]", "plays the next ball, ground or lofted; 90 is to the right", Swing};
 const Command match{"match KIND [KEY=VALUE]...",
                     "starts chase, bowl, first, pvp or slog without the menus; the keys are target, balls, mine, "
