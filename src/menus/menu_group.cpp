@@ -6,6 +6,7 @@
 #include "menus/ftue_controller.h"
 #include "menus/menu_system_controller.h"
 #include "menus/menu_top_bar.h"
+#include "menus/squad/ui_corner_team_collection.h"
 #include "menus/squad/ui_squad_corner.h"
 
 namespace luminars {
@@ -60,6 +61,8 @@ void MenuGroup::Focus()
     ShowHideTopBar();
     if (cornerSquad)
         cornerSquad->Refresh();
+    if (cornerTeams)
+        cornerTeams->Refresh();
 }
 
 void MenuGroup::Close()

@@ -4,13 +4,13 @@
 #include "core/zb_logo.h"
 #include "core/zb_main_data.h"
 #include "data/sheet_match.h"
-#include "match/download_match_data.h"
-#include "match/zb_autoplay_game_control.h"
-#include "match/zb_match.h"
 #include "data/sheet_pack.h"
 #include "data/sheet_series.h"
 #include "data/sheet_team.h"
 #include "engine/base/preferences.h"
+#include "match/download_match_data.h"
+#include "match/zb_autoplay_game_control.h"
+#include "match/zb_match.h"
 #include "menus/menu_system_controller.h"
 #include "scenes/test_scenes.h"
 #include "services/mp_center.h"
@@ -135,7 +135,7 @@ Steps DealWithWhatWaits()
     co_await Until([&] { return pending == 0; });
 }
 
-Steps StartWith(Club club)
+Steps StartWith(Club club, void (*prepare)() = nullptr)
 {
     co_await NextStep();
     if (!Preferences::Has(hasClubKey)) {
@@ -156,6 +156,8 @@ Steps StartWith(Club club)
             WinAPaidMatch();
         if (club == Club::ChoiceWaiting)
             MenuSystemController::GrantPack(*ZBBackend::GetPack("StoreLoanGold"));
+        if (prepare)
+            prepare();
         ZBMainData::SaveFile();
         ZBBackend::ShareSaveFile();
     }
@@ -182,10 +184,19 @@ std::shared_ptr<ZBMatch> FinishTestMatch(const ZBMatchData& definition, ZBMatchT
     return match;
 }
 
+void RegisterClubScene(const char* name, void (*prepare)())
+{
+    Scenes::Register({name, [prepare](Node& root) { root.scope.Run(StartWith(Club::New, prepare)); }});
+}
+
 void RegisterClubScenes()
 {
-    for (const auto& [name, club] :
-         {std::pair{"first-day", Club::FirstDay}, {"new-club", Club::New}, {"rich-club", Club::Rich}, {"after-match", Club::AfterMatch}, {"choice-waiting", Club::ChoiceWaiting}})
+    RegisterSquadScenes();
+    for (const auto& [name, club] : {std::pair{"first-day", Club::FirstDay},
+                                     {"new-club", Club::New},
+                                     {"rich-club", Club::Rich},
+                                     {"after-match", Club::AfterMatch},
+                                     {"choice-waiting", Club::ChoiceWaiting}})
         Scenes::Register({name, [club = club](Node& root) { root.scope.Run(StartWith(club)); }});
 }
 

@@ -15,6 +15,10 @@ void RegisterTestScenes();
 //   "rich-club"  that with 300 cards, money, every mode unlocked and a record in each.
 // "after-match" is a new club that has just won a match with a prize, and "choice-waiting" one with a choice pack open.
 void RegisterClubScenes();
+// A new club that `prepare` changes before its first save.
+void RegisterClubScene(const char* name, void (*prepare)());
+// "training-club" has work to do on every squad screen, and "squad-lesson" is at the tutorial's visit to the squad.
+void RegisterSquadScenes();
 
 // Leaves the tracker as the match scene would, after an innings in which every ball went for that many runs.
 std::shared_ptr<ZBMatch> FinishTestMatch(const ZBMatchData& definition, ZBMatchTracker::ZBMatchGenre genre,

@@ -70,6 +70,33 @@ Status DeleteSave(Session&, const Arguments&)
     return Status::Ok();
 }
 
+Status Balance(Session& session, const Arguments& arguments)
+{
+    const std::string& code = arguments[0];
+    const std::optional<int> amount = ParseInt(arguments[1]);
+    if (!amount || (code != "CR" && code != "GD"))
+        return Status::Failure("a balance is CR or GD, and a whole number");
+    const std::string counter =
+        fmt::format("#MenuTopBar/#{}/\"{}\"", code == "CR" ? "btnCash" : "btnGold", FormatNumber(*amount, "N0"));
+    constexpr float patience = 5;
+    if (!session.robot.Until([&] { return Robot::Sees(counter); }, patience))
+        return Status::Failure("the top bar shows another amount");
+    if (Status inSave = Saved(session, {"userData.currencies." + code, arguments[1]}); !inSave)
+        return inSave;
+
+    // The answer may come after this has given up.
+    const auto held = std::make_shared<std::optional<int>>();
+    const auto agrees = [&] {
+        platform::Get().backend->GetInventory([=](platform::Inventory inventory) { *held = inventory.balances[code]; },
+                                              {});
+        return *held == amount;
+    };
+    if (!session.robot.Until(agrees, patience))
+        return Status::Failure(*held ? fmt::format("the backend holds {}", **held) : "the backend does not answer");
+    return Status::Ok();
+}
+
+const Command balance{"balance CR|GD AMOUNT", "checks it on the top bar, in the save file and on the backend", Balance};
 const Command deleteSave{"delete-save", "removes the save file; follow it with restart", DeleteSave};
 const Command saved{"saved PATH [VALUE]", "prints or checks a value of the save file, such as userData.matchesPlayed",
                     Saved};

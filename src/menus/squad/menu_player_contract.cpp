@@ -1,0 +1,215 @@
+#include "data/sheet_cost_settings.h"
+#include "engine/base/clock.h"
+#include "menus/squad/squad_page.h"
+#include "menus/squad/ui_squad_cricketer_details.h"
+#include "services/zb_analytics.h"
+#include "widgets/ui_currency_button.h"
+#include "widgets/ui_timer_label.h"
+#include "widgets/zb_menu_audio.h"
+
+namespace luminars {
+namespace {
+
+namespace color = theme::color;
+
+constexpr float eventTierBasePrice = 1;
+constexpr int freeMatches = 1;
+
+// One extension on offer.
+class UIContractExtendOption : public ui::Element {
+public:
+    // Longer offers have a taller pile of papers.
+    explicit UIContractExtendOption(int rank)
+    {
+        constexpr theme::Hue hues[] = {theme::Hue::Teal, theme::Hue::Blue, theme::Hue::Purple};
+        constexpr float fanDegrees = 16, fanWidth = 44;
+        const int papers = std::min(rank + 1, Count(hues));
+        auto pile = ui::Stack(theme::Glow(color::text).Cover()).Grow();
+        for (int index = 0; index < papers; ++index) {
+            const float place = static_cast<float>(index) - static_cast<float>(papers - 1) / 2;
+            pile->Add(ui::Picture(art::picture::contract)
+                          .Size(170)
+                          .CenterOn({0.5f, 0.5f}, {place * fanWidth, 0})
+                          .Angle(place * fanDegrees));
+        }
+        ui::Edit(*this)
+            .Flow(ui::Flow::Column)
+            .Gap(0)
+            .Padding(theme::gap)
+            .Box(theme::PanelBox(hues[papers - 1]))
+            .Add(pile, theme::Display().CenterText().BIND(txtMatches), theme::Subheading("Matches").CenterText(),
+                 theme::Caption().Tint(color::text).OneLine().CenterText().Margin({0, 4, 0, 16}).BIND(txtResult),
+                 ui::Make<UIButtonCurrency>().BIND(btnCash));
+    }
+
+    // Without an action it is greyed.
+    void SetContract(int matches, int cost, std::string_view result, Action onExtendClick)
+    {
+        txtMatches->SetText(std::to_string(matches));
+        txtResult->SetText(result);
+        btnCash->Set(CurrencyType::CR, cost, std::move(onExtendClick));
+    }
+
+private:
+    Handle<ui::Label> txtMatches, txtResult;
+    Handle<UIButtonCurrency> btnCash;
+};
+
+// Extends one cricketer's contract, for cash or, some time after it has run out, for nothing.
+class Menu_PlayerContract : public MenuWith<CricketerParameters> {
+public:
+    void Build() override;
+    void Open() override;
+    void PressBackButton() override;
+
+private:
+    void ShowOffers();
+    void ShowFreeRenewal();
+    void OnExtendClick(int matches, int cost);
+    void OnRenewClick();
+    void RemoveCricketer();
+
+    Handle<UISquadCricketerDetails> details;
+    Handle<ui::Element> listContract, panelRenew;
+    Handle<ui::Label> txtRenew, txtNoRenew;
+    Handle<UITimerLabel> timerRenew;
+    Handle<UIButtonCurrency> btnGetRenew;
+    Handle<ui::Button> btnRemoveCricketer;
+};
+
+REGISTER_SCREEN(Menu_PlayerContract);
+
+void Menu_PlayerContract::Build()
+{
+    Add(theme::Page(
+            theme::PageOptions{.title = "Contract",
+                               .corner = theme::DangerButton("Remove", "person_remove")
+                                             .Height(theme::tapSize)
+                                             .BIND(btnRemoveCricketer)
+                                             .OnClick([this] { RemoveCricketer(); })},
+            ui::Row().Grow().BIND(listContract),
+            theme::Panel(theme::IconDisc("autorenew", color::good, 80), theme::Caption().Grow().BIND(txtNoRenew),
+                         ui::Row(theme::Heading().Grow().BIND(txtRenew), ui::Make<UITimerLabel>().BIND(timerRenew),
+                                 ui::Make<UIButtonCurrency>("Renew").BIND(btnGetRenew))
+                             .Grow()
+                             .BIND(panelRenew))
+                .Flow(ui::Flow::Row)
+                .Padding({theme::panelPadding, 0})
+                .Height(152))
+            .Padding(squad_page::mainInsets));
+    const UISquadCricketerDetails::Owner owner{.onRefresh = [this] { ShowOffers(); }};
+    Add(squad_page::AtSide(ui::Make<UISquadCricketerDetails>(owner).BIND(details)));
+}
+
+void Menu_PlayerContract::Open()
+{
+    MenuGroup::Open();
+    if (!parameters.cricketer || !parameters.cricketer->GetCricketer()) {
+        Menus().GoBack();
+        return;
+    }
+    details->SetCricketer(parameters.cricketer);
+    details->Show();
+    details->ShowTab(UISquadCricketerDetails::Tab::Contract);
+    btnRemoveCricketer->SetActive(luminars::Contains(ZBMainData::file->mySquad.cricketersList, parameters.cricketer));
+    ShowOffers();
+}
+
+void Menu_PlayerContract::PressBackButton()
+{
+    if (!details->PressBackButton())
+        MenuGroup::PressBackButton();
+}
+
+void Menu_PlayerContract::ShowOffers()
+{
+    const CricketerModified& cricketer = *parameters.cricketer;
+    const auto& costs = ZBData::costSettings.Settings();
+    const float basePrice = cricketer.GetCricketer()->GetValueBasedOnCardType(
+        eventTierBasePrice, costs.contractExtenderBronze, costs.contractExtenderSilver, costs.contractExtenderGold,
+        costs.contractExtenderLuminar, costs.contractExtenderLegend);
+
+    listContract->DestroyChildren();
+    for (int index = 0; index < Count(costs.contractExtendMatches); ++index) {
+        const int matches = costs.contractExtendMatches[index];
+        const int cost = ToInt(basePrice * costs.contractExtendCostMultiplier[index]);
+        const int left = cricketer.contractMatchesLeft;
+        const int after = std::max({matches, cricketer.GetMaxContracts(), left});
+        auto& option = listContract->Add(ui::Make<UIContractExtendOption>(index).Width(0).Grow());
+        // Nothing is sold that would change nothing.
+        if (cricketer.loaner)
+            option.SetContract(matches, cost, "Not for a loan", {});
+        else if (after == left)
+            option.SetContract(matches, cost, fmt::format("Has {} already", left), {});
+        else
+            option.SetContract(matches, cost, fmt::format("From {} to {}", left, after),
+                               [=, this] { OnExtendClick(matches, cost); });
+    }
+    ShowFreeRenewal();
+}
+
+void Menu_PlayerContract::ShowFreeRenewal()
+{
+    const CricketerModified& cricketer = *parameters.cricketer;
+    const bool isOffered = cricketer.IsContractExpired() && !cricketer.loaner;
+    panelRenew->SetActive(isOffered);
+    txtNoRenew->SetActive(!isOffered);
+    txtNoRenew->SetText(cricketer.loaner ? "A loan cannot be extended or renewed."
+                                         : "A contract that has run out can be renewed for free after a wait.");
+    timerRenew->Reset();
+    if (!isOffered)
+        return;
+
+    const Action onTimerEnd = [this] {
+        timerRenew->SetShow(false);
+        txtRenew->SetText("Free renewal is ready");
+        btnGetRenew->SetAvailable(true);
+    };
+    btnGetRenew->Set(CurrencyType::CR, 0, [this] { OnRenewClick(); });
+    if (cricketer.GetTimeWhenFreeRenew() <= Clock::UtcNow()) {
+        onTimerEnd();
+        return;
+    }
+    txtRenew->SetText("Free renewal in");
+    btnGetRenew->SetAvailable(false);
+    timerRenew->SetTimeExpire(cricketer.GetTimeWhenFreeRenew(), onTimerEnd);
+}
+
+void Menu_PlayerContract::OnExtendClick(int matches, int cost)
+{
+    Menus().Buy({
+        .price = cost,
+        .asksFirst = cost > 0,
+        .give = [cricketer = parameters.cricketer,
+                 matches] { ZBMainData::file->userData.PurchaseContractExtension(*cricketer, matches); },
+        .onComplete =
+            [] {
+                Menus().GoBack();
+                ZBMenuAudio::UpgradeSuccess();
+            },
+    });
+}
+
+void Menu_PlayerContract::OnRenewClick()
+{
+    ZBAnalytics::TrackEvent("ContractFreeRenewClick", {{"id", parameters.cricketer->FullName()}});
+    OnExtendClick(freeMatches, 0);
+}
+
+void Menu_PlayerContract::RemoveCricketer()
+{
+    const auto remove = [cricketer = parameters.cricketer] {
+        ZBSquad& squad = ZBMainData::file->mySquad;
+        ZBAnalytics::TrackEvent("RemoveFromSquad", {{"id", cricketer->FullName()},
+                                                    {"overall", cricketer->GetOvr()},
+                                                    {"teamOverall", squad.GetOvr()},
+                                                    {"squadSize", squad.maxCricketers},
+                                                    {"isSquadFull", squad.IsSquadFull()}});
+        squad.RemoveCricketer(cricketer);
+        Menus().GoBack();
+    };
+    squad_page::AskToRemove(*parameters.cricketer, remove, [] { Menus().GoBack(); });
+}
+
+} // namespace
+} // namespace luminars

@@ -1,0 +1,256 @@
+#include "data/sheet_match.h"
+#include "match/download_match_data.h"
+#include "menus/ftue_controller.h"
+#include "services/zb_server_settings.h"
+#include "support/menus_fixture.h"
+#include "support/screen_sample.h"
+
+namespace luminars {
+namespace {
+
+using drive::Robot;
+using enum ScreenType;
+
+CricketerPtr Opener()
+{
+    return ZBMainData::file->mySquad.cricketersList.front();
+}
+
+// The first of the eleven who belongs to the club.
+CricketerPtr Regular()
+{
+    return *std::ranges::find(ZBMainData::file->mySquad.cricketersList, false, &CricketerModified::loaner);
+}
+
+void TapAll(Robot& robot, std::initializer_list<const char*> targets)
+{
+    for (const char* target : targets)
+        ASSERT_TRUE(robot.Tap(target)) << target;
+}
+
+void OpenWith(ScreenType screen, CricketerPtr cricketer)
+{
+    Menus().menuSystem->GoToMenu(screen, CricketerParameters{cricketer});
+}
+
+void StartContracts()
+{
+    ZBMainData::file->progressData.trophiesProgress.points = ZBTrophiesProgressData::GetXP(3);
+}
+
+void OpenTeam(Robot& robot)
+{
+    ZBMainData::file->progressData.teamShardProgress.CollectShard({"Team_WC15_India", 3});
+    Menus().GoToTeamCollection();
+    TapAll(robot, {"#teamCard[0]"});
+}
+
+MatchDataPtr MatchFor(std::string requiredTeams)
+{
+    const MatchDataPtr matchData = DownloadMatchData::MakeCopyOfMatchData(ZBData::match.TrophyMatch(0));
+    matchData->requiredTeams = std::move(requiredTeams);
+    return matchData;
+}
+
+const ScreenSample samples[] = {
+    {Menu_MySquadXI, "club", [](Robot&) { Menus().GoToMySquad(); }},
+    {Menu_MySquadXI, "details", [](Robot&) { Menus().GoToMySquad(Regular()); }},
+    {Menu_MySquadXI, "locked",
+     [](Robot& robot) {
+         Regular()->HardSetStaminaLevel(20);
+         Menus().GoToMySquad(Regular());
+         TapAll(robot, {"#btnUpgradeConfidenceNotEnoughMetaXP"});
+     }},
+    {Menu_MySquadXI, "contract",
+     [](Robot& robot) {
+         Regular()->contractMatchesLeft = 1;
+         Menus().GoToMySquad(Regular());
+         TapAll(robot, {"#tabs/\"Contract\""});
+     }},
+    {Menu_MySquadXI, "career",
+     [](Robot& robot) {
+         Opener()->stats.AddMatch(120, 60, true);
+         Opener()->stats.AddMatch(60, 40, false);
+         Menus().GoToMySquad(Opener());
+         TapAll(robot, {"\"Career\""});
+     }},
+    {Menu_MySquadXI, "swap",
+     [](Robot& robot) {
+         Menus().GoToMySquad(Opener());
+         TapAll(robot, {"#btnSwap"});
+     }},
+    {Menu_MySquadXI, "absorb",
+     [](Robot& robot) {
+         StartContracts();
+         Menus().GoToMySquad(Regular());
+         TapAll(robot, {"#tabs/\"Contract\"", "#btnAbsorbStart", "#benchPlayerList/#card[0]"});
+     }},
+    {Menu_MySquadXI, "feed",
+     [](Robot& robot) {
+         ZBMainData::file->userData.inventory.AddItem({ZBReward::eRewardType::xp, 50, "training"});
+         Menus().GoToMySquad(Regular());
+         TapAll(robot, {"#btnXPUpgradeOpen", "#inventory/#card[0]"});
+     }},
+    {Menu_MySquadXI, "empty",
+     [](Robot&) {
+         ZBMainData::file->mySquad.cricketersList.clear();
+         Menus().GoToMySquad();
+     }},
+    {Menu_PlayerContract, "running", [](Robot&) { OpenWith(Menu_PlayerContract, Opener()); }},
+    {Menu_PlayerContract, "expired",
+     [](Robot&) {
+         Regular()->ReduceContract(100);
+         OpenWith(Menu_PlayerContract, Regular());
+     }},
+    {Menu_PlayerLeveling, "plain", [](Robot&) { OpenWith(Menu_PlayerLeveling, Regular()); }},
+    {Menu_MySquad, "details",
+     [](Robot& robot) {
+         Menus().menuSystem->GoToMenu(Menu_MySquad);
+         TapAll(robot, {"#squadPlayerList/#card[1]"});
+     }},
+    {Menu_MySquad, "bench",
+     [](Robot& robot) {
+         Menus().menuSystem->GoToMenu(Menu_MySquad);
+         TapAll(robot, {"#btnBenchShow"});
+     }},
+    {Menu_TeamCollection, "list", [](Robot&) { Menus().GoToTeamCollection(); }},
+    {Menu_TeamCollection, "details", OpenTeam},
+    {Menu_PopupMatchDetails_TeamCollection, "choice",
+     [](Robot&) {
+         for (const char* team : {"Team_WC15_India", "Team_WC15_Pakistan"})
+             ZBMainData::file->progressData.teamShardProgress.CollectShard({team, 1});
+         Menus().PopupMatchDetailsTeamCollection(MatchFor(""), 0, {}, {});
+     }},
+    {Menu_PopupMatchDetails_TeamCollection, "none",
+     [](Robot&) { Menus().PopupMatchDetailsTeamCollection(MatchFor("Nobody"), 0, {}, {}); }},
+};
+
+class SquadScreens : public MenusFixture {
+protected:
+    void SetUp() override { Start("training-club"); }
+    void Tap(std::initializer_list<const char*> targets) { TapAll(robot, targets); }
+    static int Cash() { return User().Get(CurrencyType::CR); }
+};
+
+TEST_F(SquadScreens, UpgradesNeedThePointsTheLevelAndTheCash)
+{
+    const CricketerPtr card = Opener();
+    Menus().GoToMySquad(card);
+    EXPECT_FALSE(robot.Tap("#btnUpgradeConfidence"));
+    Tap({"#tabs/\"Contract\""});
+    EXPECT_FALSE(robot.Tap("#btnXPUpgrade"));
+
+    card->upgradePoints = card->upgradeConfidencePoints = 100'000;
+    card->upgradeConfidenceLevel = 3;
+    User().Subtract(CurrencyType::CR, Cash() - 1);
+    Tap({"#btnCloseDetails", "#squadPlayerList/#card[0]", "#tabs/\"Confidence\""});
+    EXPECT_FALSE(Robot::Sees("#btnUpgradeConfidence"));
+    Tap({"\"Needs level 3\"", "#tabs/\"Contract\"", "#btnXPUpgrade"});
+    EXPECT_EQ(card->Level(), 1);
+    EXPECT_EQ(card->upgradeConfidenceLevel, 3);
+    EXPECT_EQ(Cash(), 1);
+}
+
+TEST_F(SquadScreens, OnlyTheCricketerLeftInTheSlotIsAbsorbed)
+{
+    const CricketerList bench = Squad().cricketersBenchList;
+    Menus().GoToMySquad(Opener());
+    Tap({"#tabs/\"Contract\"", "#btnAbsorbStart", "#benchPlayerList/#card[0]", "#absorbPlayerCard"});
+    EXPECT_FALSE(robot.Tap("#btnAbsorbFinish"));
+    Tap({"#benchPlayerList/#card[1]", "#btnBenchNext", "#benchPlayerList/#card[2]", "#btnAbsorbFinish"});
+    EXPECT_EQ(Squad().cricketersBenchList, CricketerList(bench.begin(), bench.end() - 1));
+    EXPECT_EQ(Opener()->upgradePoints, 50);
+    EXPECT_TRUE(Robot::Sees("#benchUI")) << "absorbing goes on until the level is in reach";
+
+    // The second page is gone once the bench is down to eight.
+    Squad().cricketersBenchList.resize(9);
+    Tap({"#benchPlayerList/#card[0]", "#btnAbsorbFinish", "#btnBenchShow"});
+    EXPECT_TRUE(Robot::Sees("#txtBenchPage/\"1/1\""));
+    EXPECT_TRUE(Robot::Sees("#benchPlayerList/#card[7]"));
+}
+
+TEST_F(SquadScreens, AFreeRenewalWhoseTimeHasPassedIsReadyAtOnce)
+{
+    const CricketerPtr card = Squad().cricketersList[2];
+    card->timeContractExpired = Clock::UtcNow().AddHours(-2);
+    OpenWith(Menu_PlayerContract, card);
+    Tap({"#btnGetRenew"});
+    EXPECT_EQ(card->contractMatchesLeft, card->GetMaxContracts());
+    EXPECT_EQ(Cash(), 30'000);
+}
+
+TEST_F(SquadScreens, ExperienceFromTheProgressScreenRaisesTheAccountLevel)
+{
+    ZBServerSettings::Override("mta_lvp", "1.55");
+    Opener()->upgradeConfidencePoints = 100'000;
+    User().Set(CurrencyType::Level, 0);
+    User().Set(CurrencyType::MetaXP, 0);
+    Menus().GoToMySquad(Opener());
+    Tap({"#btnPlayerLeveling", "#btnUpgradeConfidence"});
+    EXPECT_EQ(User().Get(CurrencyType::MetaXP), ToInt(1.55f * ZBData::leveling[0].metaXPFromUpgrade));
+    EXPECT_EQ(Opener()->upgrades.improvementsAvailable, 0);
+
+    User().AddCurrency(CurrencyType::MetaXP, ZBData::leveling[1].metaXPForLevel - User().Get(CurrencyType::MetaXP));
+    robot.Wait(1);
+    Tap({"#btnBack"});
+    EXPECT_TRUE(robot.Until([] { return IsOn(Menu_LevelingUp); }, 1));
+    EXPECT_EQ(User().Get(CurrencyType::Level), 1);
+}
+
+TEST_F(SquadScreens, TheLaterTutorialStepsLeadThroughTheScreen)
+{
+    using enum TutorialProgress;
+    ZBServerSettings::Override("ftue", "true");
+    const auto visitOn = [&](TutorialProgress step) {
+        Menus().GoToMainMenu();
+        Progress().tutorialProgress = step;
+        Menus().GoToMySquad();
+        robot.Wait(1);
+    };
+    visitOn(SquadSeeWhole);
+    Tap({"\"This is your squad\""});
+    robot.Wait(1.5f);
+    Tap({"#buttonToDisplay"});
+    robot.Wait(1.5f);
+    EXPECT_EQ(Progress().tutorialProgress, CustomiseTeamPack);
+    EXPECT_TRUE(Robot::Sees("#btnBack"));
+
+    visitOn(SquadSwapPlayer);
+    ASSERT_TRUE(robot.Drag("#squadPlayerList/#card[6]", "#squadPlayerList/#card[7]"));
+    EXPECT_FALSE(Menus().ftue->IsShown());
+    EXPECT_GT(Progress().tutorialProgress, SquadSwapPlayer);
+
+    visitOn(LeaveMySquadAgain);
+    Tap({"\"Play more matches!\""});
+    EXPECT_TRUE(IsOn(Menu_MainHubScreen));
+
+    visitOn(LeaveMySquad);
+    Tap({"\"Tap to continue\""});
+    EXPECT_EQ(Progress().tutorialProgress, SeasonsPlayMatch);
+    EXPECT_FALSE(IsOn(Menu_MySquadXI));
+}
+
+TEST_F(SquadScreens, TheTeamsOfferedForAMatchAreThoseThatItNames)
+{
+    std::string picked;
+    const auto offer = [&](const char* requiredTeams) {
+        picked.clear();
+        Menus().GoToMyTeam();
+        Menus().PopupMatchDetailsTeamCollection(MatchFor(requiredTeams), 0, {},
+                                                [&](auto shard) { picked = shard->teamID; });
+    };
+    offer("Pakistan,England");
+    EXPECT_EQ(picked, "Team_WC15_Pakistan") << "the only team plays at once";
+    EXPECT_TRUE(IsOn(Menu_MainHubScreen));
+
+    offer("England,");
+    EXPECT_EQ(picked, "");
+    Tap({"#teamCard/\"India\"", "#Menu_PopupMatchDetails_TeamCollection/#btnPlay"});
+    EXPECT_EQ(picked, "Team_WC15_India");
+
+    offer("England");
+    EXPECT_FALSE(robot.Tap("#Menu_PopupMatchDetails_TeamCollection/#btnPlay"));
+}
+
+} // namespace
+} // namespace luminars
