@@ -57,7 +57,7 @@ constexpr Lesson lessons[] = {
     {Step::SecondBall, "SecondBall", Kind::HoldShot, "Go for six",
      "Press where the hand points, hold for a moment, then let go to loft the ball.", "rocket"},
     {Step::ThirdBall, "ThirdBall", Kind::TapShot, "Read the colours",
-     "Green zones suit this ball best, and red ones are risky. Tap where the hand points.", "target"},
+     "A green zone is the best shot for this ball. Tap where the hand points.", "target"},
     {Step::FourthBall, "FourthBall", Kind::TapShot, "Drive it straight",
      "A quick tap keeps the ball on the ground. Hit it back past the bowler."},
     {Step::Run, "Run", Kind::Hint, "Run!", "Press Run to set off. Be home before the ball is, or you are run out.",
@@ -74,8 +74,8 @@ constexpr Lesson lessons[] = {
      "The zones change with every ball. Green is best, yellow will do, and red may cost you your wicket.", "",
      Diagram::Zones},
     {Step::Stamina_Intro, "Stamina_Intro", Kind::Read, "Stamina",
-     "The bar over your batter is stamina. The fuller it is, the easier the ball is to time.", "bolt", Diagram::Stamina,
-     1},
+     "The bar beside your batter is stamina. The fuller it is, the easier the ball is to time.", "bolt",
+     Diagram::Stamina, 1},
     {Step::Stamina_Down, "Stamina_Down", Kind::Read, "Big hits are tiring",
      "Lofted shots use the most stamina. Shots along the ground save it for later.", "bolt", Diagram::Stamina, 0.55f},
     {Step::Stamina_NoSlog, "Stamina_NoSlog", Kind::Read, "Tired batters lose power",
@@ -84,7 +84,7 @@ constexpr Lesson lessons[] = {
     {Step::Stamina_Complete, "Stamina_Complete", Kind::Read, "Drinks break",
      "At the end of each over you can buy an energy drink, to win some stamina back.", "bolt", Diagram::Stamina, 0.8f},
     {Step::Confidence_Intro, "Confidence_Intro", Kind::Read, "Confidence",
-     "The blue gauge over your batter is confidence. A nervous batter finds the ball harder to time.", "flame",
+     "The blue gauge beside your batter is confidence. A nervous batter finds the ball harder to time.", "flame",
      Diagram::Confidence, 0.2f},
     {Step::Confidence_GoUp, "Confidence_GoUp", Kind::Read, "Play yourself in",
      "Boundaries, and well-timed shots into a green zone, build confidence. Mistimed lofts knock it back.", "flame",
@@ -110,7 +110,7 @@ void PaintZones(ui::Painter& painter, Vec2 size)
         return size / 2.0f + Vec2(std::sin(index * pi / 3), -std::cos(index * pi / 3)) * (size.y / 2);
     };
     for (int zone = 0; zone < Count(colors); ++zone)
-        painter.Triangle(size / 2.0f, corner(zone), corner(zone + 1), colors[zone]);
+        painter.Triangle(size / 2.0f, corner(zone), corner(zone + 1), colors[zone].WithAlpha(1));
     for (int zone = 0; zone < Count(colors); ++zone) {
         painter.Line(size / 2.0f, corner(zone), 5, color::text);
         painter.Line(corner(zone), corner(zone + 1), 5, color::text);
@@ -186,7 +186,7 @@ ZBUITutorialPanel::ZBUITutorialPanel(Step step)
             .Add(ui::Picture(art::picture::Emblem(lesson.emblem)).Size(110), Words(lesson, theme::Heading()))
             .Padding({theme::panelPadding, 16})
             .Width(1000)
-            .At(ui::anchor::top, {0, theme::gap}));
+            .At(ui::anchor::bottom, {0, -broadcast::footHeight - theme::gap}));
     if (lesson.kind != Kind::Hint)
         AddPointer(lesson.kind == Kind::HoldShot);
 }
@@ -194,15 +194,16 @@ ZBUITutorialPanel::ZBUITutorialPanel(Step step)
 // A hand that taps, or presses and holds, on a ring.
 void ZBUITutorialPanel::AddPointer(bool isHold)
 {
+    constexpr float handSize = 110;
     Handle<ui::Element> ring;
     Handle<ui::Element> hand;
     Add(ui::Stack(ui::Box({.radius = broadcast::round, .outline = color::text, .outlineWidth = 7}).BIND(ring),
-                  ui::Stack(ui::Icon("touch_app", 140, color::deep).At(ui::anchor::center, {4, 5}),
-                            ui::Icon("touch_app", 140))
-                      .Size(140)
-                      .CenterOn(ui::anchor::center, {4, 40})
+                  ui::Stack(ui::Icon("touch_app", handSize, color::deep).At(ui::anchor::center, {3, 4}),
+                            ui::Icon("touch_app", handSize))
+                      .Size(handSize)
+                      .CenterOn(ui::anchor::center, {2, 22})
                       .BIND(hand),
-                  broadcast::Tag(isHold ? "Hold" : "Tap", color::text).CenterOn(ui::anchor::bottom, {0, 104}))
+                  broadcast::Tag(isHold ? "Hold" : "Tap", color::text).CenterOn(ui::anchor::bottom, {0, 64}))
             .Size(96)
             .BIND(pointer));
     const float period = isHold ? 1.4f : 0.8f;

@@ -265,7 +265,9 @@ void UIGameplayFieldMap::SetField()
         if (HasIndex(fielders, index))
             listImages[index]->SetOffset(TranslateWorldToUI(fielders[index].transform->LocalPosition()));
     }
-    imgBall->SetOffset(TranslateWorldToUI(fielderParent->GetBallPosition()));
+    // A six stops at the rim.
+    const Vec3 ball = fielderParent->GetBallPosition() * Vec3(1, 0, 1);
+    imgBall->SetOffset(TranslateWorldToUI(MoveTowards(Vec3(0), ball, art::ground::ropeRadius)));
 }
 
 } // namespace luminars

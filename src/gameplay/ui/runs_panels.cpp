@@ -165,7 +165,8 @@ void ZBUIFourPanel::Popup(const PopupItem& item, Action uiControlClose)
 ZBUISixerPanel::ZBUISixerPanel() : ZBUIBoundaryPanel({"6", "Six!", theme::Hue::Purple, color::gold, 2.2f, 140})
 {
     words->Add(broadcast::Tag({}, color::text)
-                   .TextSize(theme::style::title.size)
+                   .TextSize(theme::style::heading.size)
+                   .With([](ui::Label& label) { label.EditStyle().face = ui::Face::Body; })
                    .CenterOn(ui::anchor::bottom, {0, 24})
                    .Hidden()
                    .BIND(txtSixDistance));

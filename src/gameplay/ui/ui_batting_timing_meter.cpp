@@ -86,26 +86,32 @@ UIBattingTimingMeter::UIBattingTimingMeter()
 {
     const ui::BoxStyle backing{.color = color::background.WithAlpha(0.85f), .radius = broadcast::round};
     ui::Edit(*this)
-        .Size(800, 230)
-        .At(ui::anchor::top, {0, theme::gap})
-        .Add(
-            ui::Stack(ui::Picture(art::picture::rays).Size(520).CenterOn(ui::anchor::center).BIND(flash),
-                      theme::Display().CenterText().Box(backing).Padding({64, 0}).At(ui::anchor::center).BIND(txtValue))
-                .Size(800, 170)
-                .At(ui::anchor::top)
-                .BIND(objectParentShow),
-            ui::Stack(
-                Band(TimingGrade::Bad), Band(TimingGrade::Okay), Band(TimingGrade::Good), Band(TimingGrade::Great),
-                theme::Subheading("Early").TextSize(30).At(ui::anchor::left, {theme::gap, 0}),
-                theme::Subheading("Late").TextSize(30).At(ui::anchor::right, {-theme::gap, 0}),
-                ui::Box({.color = color::text, .radius = broadcast::round, .outline = color::deep, .outlineWidth = 5})
-                    .Size(40)
-                    .CenterOn(ui::anchor::center)
-                    .BIND(circle))
-                .Box(backing)
-                .Size(700, 48)
-                .At(ui::anchor::bottom)
-                .BIND(bar));
+        .Size(800, 186)
+        .At(ui::anchor::top, {0, theme::smallGap})
+        .Add(ui::Stack(ui::Picture(art::picture::rays).Size(520).CenterOn(ui::anchor::center).BIND(flash),
+                       theme::Display()
+                           .TextSize(124)
+                           .CenterText()
+                           .Height(132)
+                           .Box(backing)
+                           .Padding({64, 0})
+                           .At(ui::anchor::center)
+                           .BIND(txtValue))
+                 .Size(800, 136)
+                 .At(ui::anchor::top)
+                 .BIND(objectParentShow),
+             ui::Stack(
+                 Band(TimingGrade::Bad), Band(TimingGrade::Okay), Band(TimingGrade::Good), Band(TimingGrade::Great),
+                 theme::Subheading("Early").TextSize(30).At(ui::anchor::left, {theme::gap, 0}),
+                 theme::Subheading("Late").TextSize(30).At(ui::anchor::right, {-theme::gap, 0}),
+                 ui::Box({.color = color::text, .radius = broadcast::round, .outline = color::deep, .outlineWidth = 5})
+                     .Size(40)
+                     .CenterOn(ui::anchor::center)
+                     .BIND(circle))
+                 .Box(backing)
+                 .Size(700, 44)
+                 .At(ui::anchor::bottom)
+                 .BIND(bar));
     AddClips();
     Hide();
 }

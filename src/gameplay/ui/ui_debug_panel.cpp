@@ -60,17 +60,20 @@ UIDebugPanel::UIDebugPanel(ZBUIControl& uiControl) : uiControl(uiControl)
         theme::SecondaryButton({}, "volume_up").OnClick([this] { ToggleMute(); }).BIND(btnMute), ui::Spacer(),
         theme::Caption("Quitting forfeits the match.").CenterText(),
         theme::DangerButton("Quit match", "flag").Name("btnQuit").OnClick([this] { QuitMatch(); }));
-    auto pages = theme::Panel(
-        ui::Row(ui::Make<UIMatchDetails>(200).Width(0).Grow().BIND(pauseMatchDetailsBasic),
-                ui::Make<Objectives>(Objectives::Look::Objectives).Width(560).Hidden().BIND(pauseMatchDetails),
-                ui::Make<UIQuestsSummary>()
-                    .Width(640)
-                    .AlignSelf(ui::Align::Stretch)
-                    .With([](UIQuestsSummary& summary) { summary.isInteractive = false; })
-                    .BIND(quests))
-            .Grow()
-            .BIND(pageDetails),
-        ui::Make<UIScorecard>().Grow().Hidden().BIND(scorecard));
+    auto pages = theme::Panel(ui::Row(ui::Make<UIMatchDetails>(200).Grow().BIND(pauseMatchDetailsBasic),
+                                      ui::Make<Objectives>(Objectives::Look::Objectives)
+                                          .Width(560)
+                                          .AlignSelf(ui::Align::Center)
+                                          .Hidden()
+                                          .BIND(pauseMatchDetails),
+                                      ui::Make<UIQuestsSummary>()
+                                          .Width(640)
+                                          .AlignSelf(ui::Align::Stretch)
+                                          .With([](UIQuestsSummary& summary) { summary.isInteractive = false; })
+                                          .BIND(quests))
+                                  .Grow()
+                                  .BIND(pageDetails),
+                              ui::Make<UIScorecard>().Grow().Hidden().BIND(scorecard));
 
     ui::Edit(*this).Cover().Hidden().Add(
         theme::Dimmer(), ui::Column(ui::Row(menu.Width(480).AlignSelf(ui::Align::Stretch), pages.Grow()).Height(840),

@@ -24,11 +24,11 @@ namespace color = theme::color;
 enum Order { zoneOrder = 10, outlineOrder, ringOrder, arrowOrder };
 
 constexpr float zoneInnerRadius = 0.7f;
-constexpr float zoneRadius = 4.2f;
+constexpr float zoneRadius = 5;
 constexpr float outlineWidth = 0.07f;
 constexpr float arrowShortest = 0.3f;
 // Its length for each second of the hold.
-constexpr float arrowGrowth = 28;
+constexpr float arrowGrowth = 32;
 constexpr float circleAimDist = 5;
 // A squared distance.
 constexpr float powerArea = 5;
@@ -80,8 +80,8 @@ MeshBuilder Outline(const std::vector<Vec3>& corners, float width)
 // One unit long, pointing along -z.
 MeshBuilder Arrow()
 {
-    return gfx::Polygon({{-0.06f, 0, 0}, {0.06f, 0, 0}, {0.24f, 0, -0.78f}, {-0.24f, 0, -0.78f}})
-        .Add(gfx::Polygon({{-0.6f, 0, -0.78f}, {0.6f, 0, -0.78f}, {0, 0, -1}}));
+    return gfx::Polygon({{-0.1f, 0, 0}, {0.1f, 0, 0}, {0.36f, 0, -0.78f}, {-0.36f, 0, -0.78f}})
+        .Add(gfx::Polygon({{-0.95f, 0, -0.78f}, {0.95f, 0, -0.78f}, {0, 0, -1}}));
 }
 
 gfx::MeshRenderer& AddMark(Node& parent, std::string name, const MeshBuilder& shape, Color tint, Order order)
@@ -113,7 +113,7 @@ UIGameplayBattingHexagon::UIGameplayBattingHexagon() : Node("UIGameplayBattingHe
 {
     // Faint at the striker's feet and strong at the rim, so that the pitch and the ball show through.
     const auto fade = [](const gfx::Vertex& vertex) {
-        return color::text.WithAlpha(Lerp(0.4f, 0.9f, glm::length(vertex.position) / zoneRadius));
+        return color::text.WithAlpha(Lerp(0.5f, 1.0f, glm::length(vertex.position) / zoneRadius));
     };
     for (int index = 0; index < Count(zones); ++index) {
         const auto corners = CornersOf(zones[index]);
@@ -125,7 +125,7 @@ UIGameplayBattingHexagon::UIGameplayBattingHexagon() : Node("UIGameplayBattingHe
     imgFill = AddMark(*this, "uiBattingHexagonAim", Arrow(), color::text, arrowOrder);
     uiBattingHexagonAim = imgFill->GetNode();
     circleRange = AddRing(*this, "circleRange", zoneRadius + 0.5f, 0.08f, color::text.WithAlpha(0.7f));
-    circleRangeSlog = AddRing(*this, "circleRangeSlog", zoneRadius + 1.7f, 0.2f, color::info);
+    circleRangeSlog = AddRing(*this, "circleRangeSlog", zoneRadius + 1.5f, 0.2f, color::info);
     imgCircle = AddRing(*this, "imgCircle", 0.3f, 0.06f, color::text);
     imgCircleSlog = AddRing(*this, "imgCircleSlog", 0.45f, 0.12f, color::info);
     circleAimPowerAreaActive =
@@ -136,7 +136,7 @@ UIGameplayBattingHexagon::UIGameplayBattingHexagon() : Node("UIGameplayBattingHe
 Vec3 UIGameplayBattingHexagon::MiddleOf(ShotPlaces zone)
 {
     const auto [from, to] = ArcOf(zone);
-    return Heading((from + to) / 2) * (zoneRadius * 0.65f);
+    return Heading((from + to) / 2) * (zoneRadius * 0.78f);
 }
 
 void UIGameplayBattingHexagon::OnEnable()

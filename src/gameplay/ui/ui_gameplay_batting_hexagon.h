@@ -15,9 +15,10 @@ class MeshRenderer;
 // shot that is being aimed.
 class UIGameplayBattingHexagon : public Node {
 public:
-    static constexpr Color good = theme::color::good;
-    static constexpr Color okay = theme::color::gold;
-    static constexpr Color bad = theme::color::danger;
+    // The best zone has to stand out from the grass, and from the others.
+    static constexpr Color good = Color::Rgb(0x6BFF3D);
+    static constexpr Color okay = theme::color::gold.WithAlpha(0.62f);
+    static constexpr Color bad = theme::color::danger.WithAlpha(0.75f);
     // Once round, with Right as +x.
     static constexpr std::array zones{ShotPlaces::RightTop,   ShotPlaces::RightMiddle, ShotPlaces::RightBottom,
                                       ShotPlaces::LeftBottom, ShotPlaces::LeftMiddle,  ShotPlaces::LeftTop};

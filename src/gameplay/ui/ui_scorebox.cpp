@@ -26,7 +26,7 @@ namespace color = theme::color;
 constexpr float countSeconds = 1;
 constexpr float logoSize = 84;
 constexpr float wingWidth = 400;
-constexpr float targetWidth = 430;
+constexpr float targetWidth = 450;
 constexpr int six = 6;
 
 } // namespace

@@ -147,9 +147,9 @@ UIMatchDetails::UIMatchDetails(float crestSize)
         .Flow(ui::Flow::Column)
         .Gap(theme::smallGap)
         .Justify(Align::Center)
-        .Add(ui::Row(ui::Make<ZBUITeam>(ZBUITeam::Look::Column, crestSize).Width(0).Grow().BIND(mine),
+        .Add(ui::Row(ui::Make<ZBUITeam>(ZBUITeam::Look::Column, crestSize).Grow().BIND(mine),
                      theme::Heading("VS").Tint(color::quiet),
-                     ui::Make<ZBUITeam>(ZBUITeam::Look::Column, crestSize).Width(0).Grow().BIND(opponent))
+                     ui::Make<ZBUITeam>(ZBUITeam::Look::Column, crestSize).Grow().BIND(opponent))
                  .Margin({0, 0, 0, theme::smallGap}));
     for (InningsLine& inning : innings) {
         Add(theme::ListRow(theme::Subheading().Plain().Grow().BIND(inning.txtSide),

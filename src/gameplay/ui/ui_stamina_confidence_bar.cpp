@@ -6,6 +6,7 @@
 #include "engine/base/clock.h"
 #include "engine/gfx/camera.h"
 #include "engine/scene/curve.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/world_anchor.h"
 #include "gameplay/ui/broadcast.h"
 #include "gameplay/zb_game_batter.h"
@@ -43,9 +44,9 @@ constexpr float trackLerpAfterBall = 1;
 // A marker has half this scale close up, and grows with distance.
 constexpr float maxScale = 2;
 constexpr float scaleScale = 0.001f;
-constexpr float headHeight = 2.15f;
+constexpr float headHeight = 1.55f;
 // In canvas units.
-constexpr float lift = 14;
+constexpr float clearance = 72;
 
 float TiredThreshold()
 {
@@ -81,10 +82,13 @@ UIStaminaConfidenceBar::UIStaminaConfidenceBar(Look look) : hookAutomaticallyToG
     ui::Edit(*this).Flow(ui::Flow::Column).Gap(look == Look::Flat ? 8 : 2);
     if (look == Look::Marker) {
         ui::Edit(*this)
-            .Box({.color = color::background.WithAlpha(0.82f), .radius = 14})
+            .Box({.color = color::background.WithAlpha(0.88f),
+                  .radius = 14,
+                  .outline = color::quiet.WithAlpha(0.6f),
+                  .outlineWidth = 2})
             .Padding({14, 4, 14, 8})
             .Width(230)
-            .Pivot(ui::anchor::bottom)
+
             .Add(ui::Row(theme::Subheading("PLAYER").TextSize(34).Grow().BIND(txtName),
                          ui::Stack(theme::Subheading().TextSize(34).Tint(color::gold).BIND(txtScore)).BIND(scoreBg))
                      .Gap(8),
@@ -159,12 +163,22 @@ void UIStaminaConfidenceBar::OnEnable()
         targetPos = tracker->Position();
 }
 
-void UIStaminaConfidenceBar::Track(Node& player)
+void UIStaminaConfidenceBar::Track(Node& player, bool isOutward)
 {
+    standsOutward = isOutward;
     tracker = player;
     targetPos = player.Position();
     anchor = ui::Follow(*this, targetPos);
-    anchor->screenOffset = {0, -lift};
+    ChooseSide();
+}
+
+void UIStaminaConfidenceBar::ChooseSide()
+{
+    if (!tracker)
+        return;
+    const bool isOnRight = (tracker->Position().x > 0) == standsOutward;
+    pivot = isOnRight ? ui::anchor::bottomLeft : ui::anchor::bottomRight;
+    anchor->screenOffset = {isOnRight ? clearance : -clearance, 0};
 }
 
 void UIStaminaConfidenceBar::Setup()
@@ -183,6 +197,7 @@ void UIStaminaConfidenceBar::Setup()
 void UIStaminaConfidenceBar::SetBatter(const ZBBatter& shown)
 {
     batter = &shown;
+    ChooseSide();
     ToggleStaminaBar(true);
     ToggleConfidenceBar(IsConfidenceInUse());
     SetStaminaBar();
@@ -192,6 +207,7 @@ void UIStaminaConfidenceBar::SetBatter(const ZBBatter& shown)
 
 void UIStaminaConfidenceBar::SetBowler(const ZBBowler& shown)
 {
+    ChooseSide();
     ToggleStaminaBar(true);
     SetStaminaBar(shown.stamina, shown.GetCricketerModified()->upgrades.GetStaminaLevel().staminaMax);
     ToggleConfidenceBar(IsConfidenceInUse());
@@ -321,6 +337,9 @@ void UIStaminaConfidenceBar::Update()
         return;
     targetPos = Lerp(targetPos, tracker->Position(), trackLerp * Clock::step);
     anchor->offset = targetPos + worldUp * headHeight;
+    // It fades away before it can slide under the score bar.
+    const float roomBelow = ui::Canvas::CurrentSize().y - broadcast::footHeight - CanvasRect().End().y;
+    alpha = InverseLerp(0, theme::margin, roomBelow);
     if (const gfx::Camera* camera = gfx::Camera::Main()) {
         const float distance = glm::distance(camera->GetNode().Position(), anchor->offset);
         SetLocalScale(maxScale * 0.5f + maxScale * Clamp01(scaleScale * distance * 0.5f));

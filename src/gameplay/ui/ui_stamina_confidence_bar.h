@@ -23,7 +23,8 @@ public:
 
     explicit UIStaminaConfidenceBar(Look look);
 
-    void Track(Node& player);
+    // The marker stands beside the head: away from the middle of the pitch, or across it.
+    void Track(Node& player, bool isOutward);
     void Setup();
     // The records must outlive their showing, as those of the live match do.
     void SetBatter(const ZBBatter& shown);
@@ -50,6 +51,7 @@ private:
     void AddChangeAnimation(Look look);
     void SetStaminaBar();
     void SetPlayerName();
+    void ChooseSide();
     void ShowConfidenceChangeAnim(float change);
     void OnHitBall(const StructHitBall& hit);
     void OnWaiting();
@@ -80,6 +82,8 @@ private:
     Handle<Node> tracker;
     Handle<ui::WorldAnchor> anchor;
     Vec3 targetPos{};
+    bool standsOutward = true;
+
     float trackLerp = 1;
 };
 

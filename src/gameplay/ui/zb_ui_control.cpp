@@ -18,6 +18,7 @@
 #include "gameplay/ui/ui_stamina_confidence_bar.h"
 #include "gameplay/ui/zb_ui_game_over_panel.h"
 #include "gameplay/ui/zb_ui_panel_end_over.h"
+#include "gameplay/zb_game_audio.h"
 #include "gameplay/zb_game_batter.h"
 #include "gameplay/zb_game_control.h"
 #include "gameplay/zb_game_fielders_parent.h"
@@ -145,6 +146,7 @@ ZBUIControl::ZBUIControl(Node& groundMarks) : Canvas("ZBUIControl")
 void ZBUIControl::OnEnable()
 {
     Canvas::OnEnable();
+    ui::Button::OnAnyClick.Subscribe(whileEnabled, [](ui::Button&) { ZBGameAudio::Play(art::Sfx::Tap); });
     ZBGameControl::OnHideScore.Subscribe(whileEnabled, [this] { fieldMap->Hide(); });
     ZBGameControl::OnShowScore.Subscribe(whileEnabled, [this] { fieldMap->Show(); });
     ZBGameControl::OnStartRunup.Subscribe(whileEnabled, [this] { HidePlayerMarkers(); });
@@ -168,7 +170,9 @@ void ZBUIControl::Setup(ZBGameControl& control)
     displays->GetInChildren<UIScorebox>()->Setup(control);
     debugPanel->Setup(control);
     MarkersSetup();
-    if (control.match->matchType == ZBMatch::Type::pvpHighestScore)
+    const bool isHeadToHead = control.match->matchType == ZBMatch::Type::pvpHighestScore;
+    btnPause->SetActive(!isHeadToHead);
+    if (isHeadToHead)
         SetupHeadToHead();
 }
 
@@ -182,7 +186,6 @@ void ZBUIControl::SetupHeadToHead()
     };
     setUp(*pvpScoreboxOpponent, *match.GetOpponentParticipant());
     setUp(*pvpScoreboxMine, *match.GetPlayerParticipant());
-    btnPause->SetActive(false);
 }
 
 void ZBUIControl::Update()
@@ -347,7 +350,8 @@ void ZBUIControl::MarkersSetup()
     uiMarkers.clear();
     for (const Handle<Node>& player : players) {
         auto& marker = markers->Add(ui::Make<UIStaminaConfidenceBar>(UIStaminaConfidenceBar::Look::Marker).Hidden());
-        marker.Track(*player);
+        // Both batters stand on one side of the pitch, and from the far end their markers would meet.
+        marker.Track(*player, Count(uiMarkers) != strikerMarker);
         marker.Setup();
         uiMarkers.emplace_back(marker);
     }

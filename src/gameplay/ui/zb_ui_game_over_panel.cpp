@@ -5,6 +5,7 @@
 #include "gameplay/ui/broadcast.h"
 #include "gameplay/ui/match_popups.h"
 #include "gameplay/ui/ui_scorecard.h"
+#include "gameplay/zb_game_audio.h"
 #include "match/zb_match.h"
 
 namespace luminars {
@@ -32,7 +33,9 @@ ZBUIGameOverPanel::ZBUIGameOverPanel()
     hidesHud = true;
     Handle<ui::Element> backdrop;
     ui::Edit(*this).Add(
-        ui::Stack(ui::Picture(art::picture::stadium).Fit(ui::Fit::Cover).Cover()).Cover().BIND(backdrop));
+        ui::Stack(ui::Picture(art::picture::stadium).Fit(ui::Fit::Cover).Cover(), broadcast::Shade(0.1f, 0.6f))
+            .Cover()
+            .BIND(backdrop));
     AddTapSurface();
 
     const auto page = [this](theme::Hue hue, const char* pageName) {
@@ -104,6 +107,7 @@ void ZBUIGameOverPanel::ShowResult(const ZBMatch& match)
     scorecard->Set(match.GetInning());
     matchDetails->Setup(match);
     const bool hasWon = match.DidPlayerWinMatch();
+    ZBGameAudio::Play(hasWon ? art::Sfx::Victory : art::Sfx::Defeat);
     txtWinLoss->SetText(match.GetMatchResultText());
     txtWinLoss->SetColor(hasWon ? color::gold : color::text);
     rays->SetColor(hasWon ? color::gold.WithAlpha(0.6f) : color::info.WithAlpha(0.2f));

@@ -9,6 +9,7 @@
 #include "gameplay/ui/match_popups.h"
 #include "gameplay/ui/ui_scorecard.h"
 #include "gameplay/ui/ui_stamina_confidence_bar.h"
+#include "gameplay/zb_game_audio.h"
 #include "gameplay/zb_game_control.h"
 #include "match/zb_match.h"
 #include "services/zb_analytics.h"
@@ -100,7 +101,6 @@ ui::Piece<ui::Element> ZBUIPanelEndOver::BuildEnd(End& end)
                            .Width(280)
                            .Bind(end.btnReplenish, end.isStriker ? "btnReplenishBatter" : "btnReplenishRunner")))
         .Gap(16)
-        .Width(0)
         .Grow();
 }
 
@@ -218,6 +218,7 @@ void ZBUIPanelEndOver::OnReplenish(End& end)
     const float gain = batter.ApplyEnergyDrink();
     user.Subtract(CurrencyType::CR, price);
 
+    ZBGameAudio::Play(art::Sfx::Charge);
     end.bar->SetBatter(batter);
     if (gain > 0)
         end.bar->PlayUpdatedStamina(gain, batter.GetMaxStamina());

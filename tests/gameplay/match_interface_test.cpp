@@ -1,0 +1,323 @@
+#include "core/zb_util.h"
+#include "engine/gfx/mesh_renderer.h"
+#include "gameplay/time_manager.h"
+#include "gameplay/tutorial/zb_game_tutorial.h"
+#include "gameplay/ui/runs_panels.h"
+#include "gameplay/ui/ui_gameplay_batting_hexagon.h"
+#include "gameplay/ui/zb_ui_panel_end_over.h"
+#include "gameplay/zb_game_batter.h"
+#include "gameplay/zb_game_bowler.h"
+#include "services/zb_server_settings.h"
+#include "support/log_capture.h"
+#include "support/match_scene_fixture.h"
+
+namespace luminars {
+namespace {
+
+using drive::Skill;
+using Stage = ZBGameTutorial::eTutorialStage;
+
+class MatchInterface : public MatchSceneFixture {
+protected:
+    static ZBUIControl& UI() { return *Control().uiControl; }
+    static std::string Shown() { return UI().Panel() && UI().Panel()->IsActive() ? UI().Panel()->name : ""; }
+    static bool Sees(const std::string& target) { return drive::Robot::Sees(target); }
+    static bool Reads(const std::string& label, const std::string& words) { return Sees(label + "/\"" + words + "\""); }
+
+    // Leaves the match ready for its first ball, with nothing in the queue.
+    void OpenAtTheCrease(const TestMatch& match = {})
+    {
+        Open(match);
+        ASSERT_TRUE(robot.Until([&] {
+            if (UI().Panel() && UI().Panel()->AcceptsTap())
+                robot.Tap(UI().Panel()->button->CanvasPosition());
+            return Control().CurrentState() != State::Waiting;
+        }));
+        UI().DismissAll();
+        robot.Wait(0.5f);
+    }
+
+    void ShowEndOfOver()
+    {
+        UI().Popup(popup::EndOver{"", &Control()});
+        robot.Wait(1.5f);
+    }
+
+    Action Counting()
+    {
+        return [this] { ++actions; };
+    }
+
+    int actions = 0;
+};
+
+TEST_F(MatchInterface, PopupsShowInTurnAndRunTheirActionOnce)
+{
+    OpenAtTheCrease();
+    UI().Popup(popup::Text{"First"}, Counting());
+    UI().Popup(popup::Text{"Second"}, [&] { actions += 10; });
+    robot.Wait(0.5f);
+    EXPECT_TRUE(Sees("\"First\""));
+
+    UI().ClickCurrentPopup();
+    robot.Step();
+    // The same panel has been chosen for the second request, but does not show it yet.
+    ASSERT_TRUE(UI().Panel());
+    UI().ClickCurrentPopup();
+    EXPECT_EQ(actions, 1);
+
+    robot.Wait(0.5f);
+    EXPECT_TRUE(Sees("\"Second\""));
+    robot.Tap(Vec2(300, 300));
+    EXPECT_EQ(actions, 11);
+    EXPECT_FALSE(UI().Panel());
+}
+
+TEST_F(MatchInterface, AutoPlayDoesNotRepeatAnActionOrCloseAnotherPopup)
+{
+    OpenAtTheCrease();
+    ZBUtil::autoPlayWithAI = true;
+    UI().Popup(popup::RunsSmall{"2", &Control()}, Counting());
+    robot.Wait(1.1f);
+    EXPECT_EQ(actions, 1);
+    UI().Popup(popup::Text{"Later"}, Counting());
+    robot.Wait(0.5f);
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(Shown(), "ZBUIPopupPanel");
+    robot.Wait(1);
+    EXPECT_EQ(actions, 2);
+    EXPECT_EQ(Shown(), "");
+}
+
+TEST_F(MatchInterface, APopupWithoutATemplateIsLoggedAndSkipped)
+{
+    OpenAtTheCrease();
+    LogCapture log;
+    UI().panelTemplates.erase("ZBUINewBatterPanel");
+    UI().Popup(popup::NewBatter{}, Counting());
+    UI().Popup(popup::Text{"Next"});
+    robot.Step(3);
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(Shown(), "ZBUIPopupPanel");
+}
+
+TEST_F(MatchInterface, TheOpponentsBallEndsAWaitThatIsStillQueuedAndRestoresTime)
+{
+    OpenAtTheCrease();
+    UI().Popup(popup::Sixer{{6, Vec3(48, 0, 64) / ZBUISixerPanel::convertToMetres, &Control()}});
+    UI().Popup(popup::PvpLoading{"Waiting"});
+    robot.Wait(0.8f);
+    EXPECT_FLOAT_EQ(TimeManager::timeMultiplier, 0.2f);
+    EXPECT_TRUE(Reads("#txtSixDistance", "80.0m"));
+
+    UI().DismissPvpLoading();
+    UI().CloseAllPopups();
+    robot.Step(5);
+    EXPECT_FALSE(UI().Panel());
+    EXPECT_FLOAT_EQ(TimeManager::timeMultiplier, 1);
+}
+
+TEST_F(MatchInterface, APopupThatRunsOutDuringAPauseCompletesAfterIt)
+{
+    OpenAtTheCrease();
+    UI().Popup(popup::Four{{4, {}, &Control()}}, Counting());
+    ASSERT_TRUE(robot.Tap("#btnPause"));
+    robot.Wait(3);
+    EXPECT_EQ(actions, 0);
+    ASSERT_TRUE(robot.Tap("#btnResume"));
+    robot.Step(2);
+    EXPECT_EQ(actions, 1);
+    EXPECT_FLOAT_EQ(TimeManager::TimeMultiplier(), 1);
+}
+
+TEST_F(MatchInterface, QuittingBooksTheMatchAndOpensTheMenusOnce)
+{
+    int lobbies = 0;
+    Scenes::Register({"lobby", [&](Node&) { ++lobbies; }});
+    Open();
+    ASSERT_TRUE(Bat(Skill::perfect, 1));
+
+    ASSERT_TRUE(robot.Tap("#btnPause"));
+    ASSERT_TRUE(robot.Tap("#btnQuit"));
+    robot.Wait(6);
+    EXPECT_EQ(lobbies, 1);
+    EXPECT_EQ(Match().matchResult, ZBMatch::Result::BowlingTeamWon);
+    EXPECT_TRUE(Match().isCompleted);
+}
+
+TEST_F(MatchInterface, ADrinkIsPaidForAndShowsWhatItRestored)
+{
+    OpenAtTheCrease();
+    const int price = ZBBatter::GetEnergyDrinkCost();
+    User().AddCurrency(CurrencyType::CR, 2 * price - 1 - User().Get(CurrencyType::CR));
+    ZBBatter& striker = Match().BattingTeam().GetStrikeBatter();
+    striker.stamina = 10;
+    striker.staminaMultiplier = 0.5f;
+    ShowEndOfOver();
+
+    ASSERT_TRUE(robot.Tap("#btnReplenishBatter"));
+    robot.Wait(0.3f);
+    EXPECT_FLOAT_EQ(striker.stamina, 25);
+    EXPECT_TRUE(Reads("#batterBar", "+15"));
+    EXPECT_EQ(User().Get(CurrencyType::CR), price - 1);
+    EXPECT_FALSE(robot.Tap("#btnReplenishBatter"));
+}
+
+TEST_F(MatchInterface, TheEndOfAnOverNeedsNoTransitionToCountDown)
+{
+    User().hasCompletedTutorialPvp = true;
+    Open({.matchType = ZBMatchData::eMatchType::pvpHighestScore, .balls = 12});
+    const popup::EndOver request{"", &Control()};
+    dynamic_cast<ZBUIPanelEndOver&>(*UI().GetPanel(request)).transition->GetNode().Destroy();
+    UI().DismissAll();
+    UI().Popup(request, Counting());
+
+    robot.Wait(ZBUIPanelEndOver::headToHeadSeconds - 0.2f);
+    EXPECT_TRUE(Sees("#batterInfo"));
+    EXPECT_FALSE(Sees("#btnContinue"));
+    EXPECT_EQ(actions, 0);
+    robot.Wait(0.4f);
+    EXPECT_EQ(actions, 1);
+}
+
+TEST_F(MatchInterface, TheTiredBadgeGoesWithTheTiredness)
+{
+    User().matchesPlayed = 20;
+    OpenAtTheCrease({.useConfidence = true});
+    ZBBattingTeam& batting = Match().BattingTeam();
+    const auto newBall = [&](float stamina) {
+        batting.GetStrikeBatter().stamina = stamina;
+        Control().gameBatter->NewBall(batting.GetStrikeBatter(), batting.GetRunner(),
+                                      Match().BowlingTeam().GetCurrentBowler());
+        robot.Wait(0.5f);
+        return Sees("#strikerMarker/#tired");
+    };
+    EXPECT_TRUE(newBall(1));
+    EXPECT_FALSE(newBall(60));
+}
+
+TEST_F(MatchInterface, ABatterOutWithoutFacingHasAStrikeRateOfZero)
+{
+    OpenAtTheCrease();
+    const Cricketer* bowler = Match().BowlingTeam().GetCurrentBowler().GetCricketer();
+    UI().Popup(popup::BatterOut{
+        .strikeRate = std::nanf(""), .howOut = ZBBatter::HowOut::Caught, .bowler = bowler, .fielder = bowler});
+    robot.Wait(1);
+    EXPECT_TRUE(Reads("#strikeRate", "Strike Rate 0.0"));
+    EXPECT_TRUE(Reads("#howOut", "c & b " + bowler->PrefName()));
+}
+
+TEST_F(MatchInterface, TheBowlButtonIsThereForEachDeliveryOfThePlayers)
+{
+    OpenAtTheCrease({.bowlInsteadOfBat = true});
+    ASSERT_TRUE(robot.Tap("#btnBowl"));
+    robot.Wait(1.2f);
+    EXPECT_FALSE(Sees("#btnBowl"));
+    EXPECT_TRUE(Bat(Skill::idle, 2));
+
+    OpenAtTheCrease();
+    EXPECT_FALSE(Sees("#btnBowl"));
+}
+
+TEST_F(MatchInterface, TheMeterNamesTheTiming)
+{
+    OpenAtTheCrease();
+    const std::pair<StructHitBall, const char*> shots[] = {
+        {{.timing = 1, .wrongShotMultiplier = 1}, "PERFECT"},
+        {{.timing = 0.9f, .wrongShotMultiplier = 0.5f}, "GREAT"},
+        {{.timing = 0.8999f, .wrongShotMultiplier = 1}, "GOOD"},
+        {{.timing = 0.5f, .wrongShotMultiplier = 1, .rawTiming = 2}, "EARLY"},
+        {{.timing = 0.2f, .wrongShotMultiplier = 1, .rawTiming = -2}, "VERY LATE"},
+        {{.timing = 1, .wrongShotMultiplier = 0.49f}, "WRONG SHOT"},
+    };
+    for (const auto& [hit, word] : shots) {
+        ZBGameBatter::OnHitBall.Raise(hit);
+        robot.Wait(0.5f);
+        EXPECT_TRUE(Reads("#txtValue", word)) << word;
+    }
+    robot.Wait(2);
+    EXPECT_FALSE(Sees("#txtValue"));
+}
+
+TEST_F(MatchInterface, EachZoneHasTheColourOfAShotAimedAtIt)
+{
+    using Hexagon = UIGameplayBattingHexagon;
+    Open();
+    Control().Debug_ToggleHexagons();
+    Node& hexagon = *Scenes::Root().GetInChildren<Hexagon>();
+    for (int hand = 0; hand < 2; ++hand) {
+        Control().Debug_SwitchBatterHand();
+        ASSERT_TRUE(player.AwaitDelivery());
+        robot.Step(2);
+        for (const ShotPlaces zone : Hexagon::zones) {
+            const ShotPlaces shot = ZBGameBatter::GetShotAdjustedForHand(
+                ZBGameBatter::GetShotFromDirection(Hexagon::MiddleOf(zone)), Control().gameBatter->RightHanded());
+            const bool isBest = ZBGameBatter::GetShotSuitability(*Control().gameBall, shot) == 1;
+            const auto& fill = *hexagon.Find(EnumName(zone))->GetInChildren<gfx::MeshRenderer>();
+            EXPECT_TRUE(fill.IsActiveInHierarchy());
+            EXPECT_EQ(fill.material.color == Hexagon::good, isBest) << EnumName(zone);
+        }
+        ASSERT_TRUE(Bat(Skill::perfect, 1));
+    }
+}
+
+TEST_F(MatchInterface, ALostMatchSkipsThePlayerOfTheMatch)
+{
+    OpenAtTheCrease();
+    Control().Debug_Lose();
+    robot.Step(5);
+    // Too soon.
+    robot.Tap(Vec2(300, 600));
+    robot.Wait(1);
+    EXPECT_TRUE(Reads("#txtWinLoss", "DEFEAT"));
+    EXPECT_TRUE(Sees("#pageResult"));
+    for (int tap = 0; tap < 2; ++tap) {
+        robot.Tap(Vec2(300, 600));
+        robot.Wait(1);
+        EXPECT_TRUE(Sees("#pageScorecard"));
+    }
+}
+
+TEST_F(MatchInterface, AGuidedBallWaitsForAShotIntoATaughtZone)
+{
+    Open({.testTutorial = true});
+    const ZBGameTutorial& tutorial = *Control().tutorial;
+    const int offSide = Control().gameBatter->RightHanded() ? -1 : 1;
+    ASSERT_TRUE(player.AwaitDelivery());
+
+    player.Swing(-100 * offSide, false);
+    robot.Wait(3);
+    EXPECT_EQ(Shown(), "ZBUITutorialPanel_FirstBall");
+    EXPECT_EQ(Control().CurrentState(), State::BallDelivery);
+
+    // The hand shows a shot that counts.
+    robot.Tap(dynamic_cast<ui::Element&>(*UI().Panel()->Find("pointer")).CanvasPosition());
+    robot.Wait(0.5f);
+    EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(tutorial.CurrentStage(), Stage::SecondBall);
+}
+
+TEST_F(MatchInterface, AShotAtTheInstantOfTheFreezeLeavesNoLessonBehind)
+{
+    OpenAtTheCrease({.testTutorial = true});
+    ASSERT_TRUE(Control().tutorial->SlowdownTimeToHitBall(true));
+    Control().tutorial->AfterShotPlayed(*Control().gameBatter);
+    robot.Step(5);
+    EXPECT_FALSE(UI().Panel());
+}
+
+TEST_F(MatchInterface, ANewPlayerIsSparedTheHardestDeliveries)
+{
+    OpenAtTheCrease();
+    const auto bowled = [&] {
+        return Control().tutorial->OverrideBowlerPlacement(ZBGameBowler::GetBall(BallPitchPoint::SpinYorkerOff)).id;
+    };
+    User().matchesPlayed = 3;
+    EXPECT_EQ(bowled(), BallPitchPoint::SpinHalfway);
+    User().matchesPlayed = 4;
+    EXPECT_EQ(bowled(), BallPitchPoint::SpinYorkerOff);
+}
+
+} // namespace
+} // namespace luminars
