@@ -60,7 +60,9 @@ ui::Piece<ui::Button> Menu_PlayNow::EntryTile(Entry& entry, theme::Hue hue, cons
 {
     return theme::Tile(hue, ui::Stack(picture.Size(artSize)).Grow(), theme::Title(title).TextSize(76).CenterText(),
                        theme::Body(text).CenterText().TopText().Height(132),
-                       theme::Pill("Not open yet", theme::color::quiet).At(ui::anchor::top).BIND(entry.disabled))
+                       theme::Pill("Not open yet", theme::color::quiet)
+                           .At(ui::anchor::top, {0, theme::gap})
+                           .BIND(entry.disabled))
         .Gap(theme::smallGap)
         .Grow()
         .BIND(entry.button)

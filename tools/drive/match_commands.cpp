@@ -35,7 +35,7 @@ Status Bat(Session& session, const Arguments& arguments)
         return Status::Failure("the skills are perfect, good, novice and idle");
     const std::optional<int> balls = arguments.size() > 1 ? ParseInt(arguments[1]) : std::nullopt;
     const auto wicket = arguments.size() > 1 && !balls ? ParseEnum<ZBBatter::HowOut>(arguments[1]) : std::nullopt;
-    if (arguments.size() > 1 && !wicket && balls.value_or(0) < 1)
+    if (arguments.size() > 1 && !wicket && balls.value_or(-1) < 0)
         return Status::Failure(arguments[1] + " is not a number of balls, Bowled or Caught");
 
     MatchRobot player(session.robot, *skill, session.seed + Clock::StepCount());

@@ -29,19 +29,21 @@ std::optional<Json> StepInto(const Json& json, const std::string& step)
 }
 
 // It reads the file rather than the game's memory, so it shows what a restart would find.
-Status Saved(Session&, const Arguments& arguments)
+std::optional<Json> ReadSaved(const std::string& path)
 {
     const auto file = Json::Parse(Files::Read(ZBMainData::FilePathES()).value_or(""));
-    if (!file)
-        return Status::Failure("there is no readable save file");
+    std::optional<Json> value = file ? std::optional((*file)[ZBMainData::SAVE_KEY]) : std::nullopt;
+    for (const std::string& step : Split(path, '.'))
+        value = value ? StepInto(*value, step) : std::nullopt;
+    return value;
+}
 
+Status Saved(Session&, const Arguments& arguments)
+{
     const std::string& path = arguments[0];
-    std::optional<Json> value = (*file)[ZBMainData::SAVE_KEY];
-    for (const std::string& step : Split(path, '.')) {
-        value = StepInto(*value, step);
-        if (!value)
-            return Status::Failure(fmt::format("the save has no \"{}\" along {}", step, path));
-    }
+    const std::optional<Json> value = ReadSaved(path);
+    if (!value)
+        return Status::Failure(fmt::format("no readable save file has {}", path));
 
     const std::string text = value->ToString();
     if (arguments.size() == 1)
@@ -49,6 +51,42 @@ Status Saved(Session&, const Arguments& arguments)
     else if (arguments[1] != text && arguments[1] != value->AsString())
         return Status::Failure(fmt::format("{} is {}", path, text));
     return Status::Ok();
+}
+
+// The text of a #label, or a value of the save.
+std::optional<std::string> ValueOf(const std::string& what)
+{
+    if (!what.starts_with('#')) {
+        const std::optional<Json> value = ReadSaved(what);
+        return value ? std::optional(value->ToString()) : std::nullopt;
+    }
+    const std::vector<Sighting> sightings = Survey();
+    const auto target = Target::Parse(what);
+    const auto found = target ? target->FindIn(sightings) : std::vector<const Sighting*>();
+    return found.empty() ? std::nullopt : std::optional(found.front()->element->ShownText());
+}
+
+// Notes lie beside the save, so that they outlast a restart.
+std::filesystem::path NoteFile(const std::string& what)
+{
+    return ZBMainData::FilePathES().parent_path() / fmt::format("note-{:x}", std::hash<std::string>()(what));
+}
+
+Status Note(Session&, const Arguments& arguments)
+{
+    const std::optional<std::string> value = ValueOf(arguments[0]);
+    if (!value || value->empty())
+        return Status::Failure("there is no such value");
+    return Files::Replace(NoteFile(arguments[0]), *value);
+}
+
+Status Unchanged(Session&, const Arguments& arguments)
+{
+    const std::optional<std::string> noted = Files::Read(NoteFile(arguments[0]));
+    const std::optional<std::string> value = ValueOf(arguments[0]);
+    if (noted && noted == value)
+        return Status::Ok();
+    return Status::Failure(fmt::format("it was {} and is {}", noted.value_or("never noted"), value.value_or("gone")));
 }
 
 Status Backend(Session&, const Arguments& arguments)
@@ -100,6 +138,8 @@ const Command balance{"balance CR|GD AMOUNT", "checks it on the top bar, in the 
 const Command deleteSave{"delete-save", "removes the save file; follow it with restart", DeleteSave};
 const Command saved{"saved PATH [VALUE]", "prints or checks a value of the save file, such as userData.matchesPlayed",
                     Saved};
+const Command note{"note WHAT", "keeps the text of a #label or a value of the save file, also over a restart", Note};
+const Command unchanged{"unchanged WHAT", "fails unless it is as it was noted", Unchanged};
 const Command backend{"backend up|down", "cuts or restores the backend, also after a restart", Backend,
                       Command::Effect::Lasting};
 

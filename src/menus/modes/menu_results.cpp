@@ -170,6 +170,10 @@ void Menu_Results::ShowPanel(UIResultStatsBase& panel)
 
 void Menu_Results::OnStatsComplete(bool hasPrize)
 {
+    // A series match gives its pack only for the first win, so the button promises nothing otherwise.
+    const bool isEmptyHanded = parentStars->IsActive() && !ZBMatchTracker::currentMatchTrackerData.booking.isFirstWin;
+    btnPrize->SetText(isEmptyHanded ? "Continue" : "Claim prize");
+    btnPrize->GetIcon()->SetActive(!isEmptyHanded);
     btnPrize->SetActive(hasPrize);
     btnContinue->SetActive(!hasPrize);
 }

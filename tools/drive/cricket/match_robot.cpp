@@ -57,6 +57,9 @@ Status MatchRobot::Play(std::optional<int> balls)
 {
     if (!robot.Until(FindMatch))
         return Status::Failure("no match is being played");
+    // No balls at all still takes the player through the panels to the crease.
+    if (balls == 0)
+        return AwaitDelivery();
 
     for (int played = 0; IsGoingOn() && played != balls; ++played) {
         const int ballsBefore = BallsPlayed();
