@@ -34,6 +34,8 @@ struct Offer {
     bool isBestOffer = false;
     bool isForWatching = false;
     int coolDownMinutes = 0;
+    // How often one player may buy it; 0 for no limit.
+    int limit = 0;
     std::optional<Round> onSaleDuring{};
 };
 
@@ -112,7 +114,7 @@ Offers PackOffers(const Season& season)
         seasonal(SeasonPack::Kit, InCash(2000)),
         seasonal(SeasonPack::Logo, InCash(1500)),
         // It also holds 10,000 Cash.
-        {.id = "pack-store-npl20-kit", .price = InGold(55)},
+        {.id = "pack-store-npl20-kit", .price = InGold(55), .limit = 1},
     };
 }
 
@@ -127,6 +129,8 @@ std::string CustomData(const Offer& offer)
         data["ad"] = "true";
     if (offer.coolDownMinutes > 0)
         data["timeoutPeriod"] = std::to_string(offer.coolDownMinutes * 60);
+    if (offer.limit > 0)
+        data["purchases"] = std::to_string(offer.limit);
     if (offer.onSaleDuring) {
         data["start"] = offer.onSaleDuring->start.ToString();
         data["expiry"] = offer.onSaleDuring->end.ToString();

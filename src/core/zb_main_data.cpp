@@ -1,5 +1,6 @@
 #include "core/zb_main_data.h"
 
+#include "core/save_batch.h"
 #include "engine/base/data_folder.h"
 #include "engine/base/log.h"
 #include "engine/base/reset.h"
@@ -23,6 +24,7 @@ enum class Format { Current, Legacy };
 std::string written;
 // The save file could neither be read nor moved, and must not be overwritten.
 bool isDamagedFileInPlace = false;
+int openBatches = 0;
 
 const ResetHook resetHook{[] {
     ZBMainData::file.reset();
@@ -133,7 +135,7 @@ void ZBMainData::SetupSaveFile()
 
 void ZBMainData::SaveFile()
 {
-    if (!file || DataFolder::Path().empty())
+    if (!file || openBatches > 0 || DataFolder::Path().empty())
         return;
     const fs::path path = FilePathES();
     std::string text = ToKeyedJson(SAVE_KEY, *file);
@@ -152,6 +154,17 @@ void ZBMainData::SaveFile()
     }
     written = std::move(text);
     Log::Info("SaveFile to {}", FilePath().string());
+}
+
+SaveBatch::SaveBatch()
+{
+    ++openBatches;
+}
+
+SaveBatch::~SaveBatch()
+{
+    --openBatches;
+    ZBMainData::SaveFile();
 }
 
 std::string ZBMainData::GetSaveFile()

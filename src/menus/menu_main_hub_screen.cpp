@@ -8,6 +8,8 @@
 #include "engine/base/log.h"
 #include "menus/ftue_controller.h"
 #include "menus/menu_system_controller.h"
+#include "menus/squad/ui_bag_control.h"
+#include "menus/squad/ui_battlepass_button.h"
 #include "menus/three_dee_controller.h"
 #include "menus/ui_news_small.h"
 #include "meta/session_clock.h"
@@ -97,8 +99,9 @@ private:
     Handle<ui::Button> btnMySquad, btnInvisibleSquadOnCharacter, btnCustomise, btnChallenges, btnSeasons, btnTrophies;
     Handle<ui::Button> btnDailyRewards, btnFeedback, btnDiscord, btnNotification;
     Handle<ui::Element> googlePlayParent, debugButtons;
-    // The live events and the season pass take these places.
-    Handle<ui::Element> eventArea, battlepassArea;
+    // The live events take this place.
+    Handle<ui::Element> eventArea;
+    Handle<UIBattlepassButton> battlepass;
     Handle<UINewsSmall> newsSmall;
     Handle<UIChallengeSeriesButton> currentSeriesButton;
     Handle<UITimerLabel> timerQuickmatches;
@@ -211,7 +214,7 @@ ui::Piece<ui::Element> Menu_MainHubScreen::Modes()
                SeasonsTile().Grow(),
                ui::Row(ChallengesTile().Width(576).AlignSelf(Align::Stretch), EventTile().Grow()).Grow(1.15f),
                theme::ButtonRow(
-                   ui::Stack().Hidden().BIND(battlepassArea),
+                   ui::Make<UIBattlepassButton>().Hidden().BIND(battlepass),
                    ui::Make<UINewsSmall>().Hidden().BIND(newsSmall).OnClick([] { Menus().PopupNews(true); }))
                    .Height(120),
                theme::ButtonRow(theme::MenuButton("My squad", "groups")
@@ -308,6 +311,7 @@ ui::Piece<ui::Element> Menu_MainHubScreen::EventTile()
 
 void Menu_MainHubScreen::OnEnable()
 {
+    UIBagControl::OnPackOpened.Subscribe(whileEnabled, [this] { Focus(); });
     ZBNews::onNewsLoaded.Subscribe(whileEnabled, [this] { CheckNews(); });
     platform::NotificationService& notifications = platform::Get().notifications;
     notifications.OnDelivered.Subscribe(whileEnabled, [this](const auto&) { ShowNotification(); });
@@ -422,8 +426,11 @@ void Menu_MainHubScreen::ShowSeries()
 void Menu_MainHubScreen::ShowBattlepass()
 {
     const auto season = Progress().GetCurrentBattlepass();
-    if (season)
-        Log::Info("Current battle pass: {}", season->id);
+    battlepass->SetActive(season && Progress().CanSeeBattlepass());
+    if (!season)
+        return;
+    Log::Info("Current battle pass: {}", season->id);
+    battlepass->Set(season, [season] { Menus().GoToBattlepass(season, season->quests.HasClaimableQuest()); });
 }
 
 void Menu_MainHubScreen::CheckDailyReward()

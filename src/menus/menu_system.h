@@ -47,6 +47,8 @@ public:
 
     // Lies over the full screens and under the popups.
     Handle<ui::Element> topBarLayer;
+    // Over the top bar. A panel that must cover the whole screen may lie here too.
+    Handle<ui::Element> popupLayer;
     bool disableBackButton = false;
 
 private:
@@ -62,7 +64,6 @@ private:
 
     Handle<ui::Element> backdrop;
     Handle<ui::Element> screenLayer;
-    Handle<ui::Element> popupLayer;
     // Screens last as long as the scene.
     MenuGroup* menus[screenCount] = {};
     std::vector<MenuGroup*> menuStack;

@@ -8,6 +8,7 @@
 #include "menus/ftue_controller.h"
 #include "menus/menu_top_bar.h"
 #include "menus/shower_controller.h"
+#include "menus/squad/ui_house_ad_card.h"
 #include "menus/three_dee_controller.h"
 #include "platform/platform.h"
 #include "widgets/ui_currency_button.h"
@@ -38,6 +39,7 @@ MenuSystemController::MenuSystemController() : Node("MenuSystemController")
         showers[currency] = canvas.Add(ui::Make<ShowerController>(currency));
     canvas.Add(ui::Make<UIHowMuchCurrency>().CenterOn(ui::anchor::center).Hidden().BIND(currencyHowMuch));
     canvas.Add(ui::Stack().Cover().BlockPointer().Hidden().BIND(touchBlock));
+    canvas.Add(ui::Make<UIHouseAdCard>());
 }
 
 MenuSystemController::~MenuSystemController()

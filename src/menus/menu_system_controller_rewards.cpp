@@ -1,3 +1,4 @@
+#include "core/save_batch.h"
 #include "core/zb_main_data.h"
 #include "data/sheet_pack.h"
 #include "engine/base/log.h"
@@ -62,15 +63,16 @@ bool MenuSystemController::CanBuy(const Purchase& purchase)
     return true;
 }
 
-// Any of these steps may save. The goods come straight after the price, so no save holds one without the other.
 void MenuSystemController::Charge(const Purchase& purchase)
 {
-    if (purchase.price > 0)
-        User().Subtract(purchase.currency, purchase.price);
-    Invoke(purchase.give);
-    if (purchase.item)
-        User().storeInventory.AddItem(*purchase.item);
-    ZBMainData::SaveFile();
+    {
+        const SaveBatch together;
+        if (purchase.price > 0)
+            User().Subtract(purchase.currency, purchase.price);
+        Invoke(purchase.give);
+        if (purchase.item)
+            User().storeInventory.AddItem(*purchase.item);
+    }
     Invoke(purchase.onComplete);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/base/text.h"
 #include "engine/ui/canvas.h"
 #include "menus/menu_system_controller.h"
+#include "menus/squad/ui_bag_control.h"
 #include "services/mp_center.h"
 #include "widgets/ui_currency_button.h"
 #include "widgets/zb_menu_audio.h"
@@ -25,13 +26,21 @@ MenuTopBar::MenuTopBar()
     using Look = UICurrencyButton::Look;
     ui::Edit(*this).Cover().Add(
         ui::TapSurface().Hidden().BIND(btnHideMenu).OnClick([this] { Close(); }),
+        ui::Stack(theme::Dimmer(), theme::Panel(ui::Row(theme::Heading("Pack slots").Grow(),
+                                                        theme::IconButton("close").BIND(btnBagHide)),
+                                                ui::Make<UIBagControl>().Height(340).BIND(UIBags))
+                                       .Width(1200)
+                                       .At(ui::anchor::top, {0, theme::topBarHeight + theme::gap}))
+            .Cover()
+            .Hidden()
+            .BIND(bagsPanel),
         ui::Row(ui::Make<UICurrencyButton>(Look::Disc).BIND(btnLevel),
                 ui::Column(theme::Caption().OneLine().BIND(txtXP),
                            theme::ProgressBar(theme::color::info).Height(16).BIND(levelBar))
                     .Gap(6)
                     .Width(240),
-                ui::Spacer(), theme::BareIconButton("bug_report").BIND(btnDebug),
-                theme::BareIconButton("build").BIND(btnDebugTrigg),
+                ui::Spacer(), ui::Make<UIButtonBags>().Hidden().BIND(btnBags),
+                theme::BareIconButton("bug_report").BIND(btnDebug), theme::BareIconButton("build").BIND(btnDebugTrigg),
                 theme::DangerButton("Offline", "cloud_off").Height(theme::tapSize).BIND(btnOffline),
                 ui::Make<UICurrencyButton>(Look::Balance).Width(balanceWidth).BIND(btnCash),
                 ui::Make<UICurrencyButton>(Look::Balance).Width(balanceWidth).BIND(btnGold))
@@ -57,6 +66,7 @@ void MenuTopBar::Setup()
     btnCash->SetListener([] { Menus().GoToGoldBuy(StoreTab::Cash); });
     btnGold->SetListener([] { Menus().GoToGoldBuy(StoreTab::Gold); });
     btnOffline->SetOnClick(SignInAgain);
+    btnBagHide->SetOnClick([this] { HideBags(); });
     Hide();
 }
 
@@ -83,6 +93,8 @@ void MenuTopBar::Show()
         Open(dictLists[buttons.front().Get()].Get());
     UpdatePlayerStatsText();
     btnOffline->SetActive(!MPCenter::isLoggedIn);
+    if (ZBMainData::file)
+        btnBags->Set([this] { ClickBags(); });
 }
 
 void MenuTopBar::Hide()
@@ -132,12 +144,17 @@ Vec2 MenuTopBar::PositionOf(CurrencyType currency) const
 
 void MenuTopBar::ClickBags()
 {
+    UIBags->SetActive(true);
+    ui::FadeIn(*bagsPanel);
+    UIBags->Setup([this] { Show(); }, true);
     ZBMenuAudio::BagOpenDetails();
 }
 
 void MenuTopBar::HideBags()
 {
     ZBMenuAudio::BagCloseDetails();
+    UIBags->ClickHide();
+    bagsPanel->SetActive(UIBags->IsActive());
     onBagsHide.Raise();
 }
 

@@ -10,6 +10,8 @@
 namespace luminars {
 
 enum class CurrencyType;
+class UIBagControl;
+class UIButtonBags;
 class UICurrencyButton;
 struct ZBPack;
 
@@ -64,6 +66,10 @@ private:
     Handle<ui::Bar> levelBar;
     Handle<ui::Label> txtXP;
     Handle<ui::Button> btnOffline;
+    Handle<UIButtonBags> btnBags;
+    Handle<UIBagControl> UIBags;
+    Handle<ui::Element> bagsPanel;
+    Handle<ui::Button> btnBagHide;
     Handle<ui::Button> btnHideMenu;
     Handle<MenuDropDownList> openedList;
 };

@@ -71,9 +71,9 @@ void UIBuyCurrencyButton::Set(const StoreItemData& data, int amount, const std::
     const std::optional<int> cost = ParseInt(price);
     const CurrencyType paidIn = ZBBackend::GetCurrencyType(data);
     currency->Set(paidIn, cost.value_or(0), {});
-    currency->imgCurrency->SetActive(cost && paidIn != CurrencyType::None && paidIn != CurrencyType::RM);
-    if (!cost)
-        currency->txtCurrencyAmount->SetPlainText(price);
+    currency->imgCurrency->SetActive(cost > 0 && paidIn != CurrencyType::None && paidIn != CurrencyType::RM);
+    if (!cost || cost == 0)
+        currency->txtCurrencyAmount->SetPlainText(cost ? "Free" : price);
 }
 
 } // namespace luminars

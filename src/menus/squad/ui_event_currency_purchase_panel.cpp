@@ -1,10 +1,11 @@
 #include "menus/squad/ui_event_currency_purchase_panel.h"
 
+#include "core/save_batch.h"
 #include "core/zb_main_data.h"
 #include "menus/menu_system_controller.h"
+#include "menus/squad/ui_house_ad_card.h"
 #include "menus/squad/ui_pack_button.h"
 #include "meta/zb_pack.h"
-#include "services/zb_ads.h"
 #include "services/zb_analytics.h"
 #include "services/zb_backend.h"
 
@@ -109,8 +110,7 @@ void UIEventCurrencyPurchasePanel::Buy(const StoreItemData& offer)
         return;
     }
     const CurrencyType paidIn = ZBBackend::GetCurrencyType(offer);
-    Menus().QuestionPurchasePack(offer.id, ZBBackend::SetCurrencyPrice(offer, paidIn), paidIn,
-                                 scope.Guard([this] { Rebuild(); }));
+    Menus().QuestionPurchasePack(offer.id, ZBBackend::SetCurrencyPrice(offer, paidIn), paidIn, WhenOpened(offer));
 }
 
 void UIEventCurrencyPurchasePanel::WatchVideoFor(const StoreItemData& offer)
@@ -118,16 +118,21 @@ void UIEventCurrencyPurchasePanel::WatchVideoFor(const StoreItemData& offer)
     const ZBPack* pack = ZBBackend::GetPack(offer.id);
     if (!pack)
         return;
-    const auto reward = [this, offer, pack] {
+    UIHouseAdCard::ShowRewarded(scope.Guard([this, offer, pack] {
         TrackVideo(offer);
+        const SaveBatch together;
         ZBMainData::file->userData.storeInventory.AddItem(ZBReward(*pack, "", "", ""));
-        Menus().AwardPack(*pack, scope.Guard([this, offer] { Invoke(onBought, offer); }));
+        Menus().AwardPack(*pack, WhenOpened(offer));
         Rebuild();
-    };
-    const auto apologise = [] {
-        Menus().Tell("Video failed", "The video didn't complete, so the unlock timer has not changed");
-    };
-    ZBAds::ShowRewarded(scope.Guard(reward), scope.Guard(apologise));
+    }));
+}
+
+Action UIEventCurrencyPurchasePanel::WhenOpened(const StoreItemData& offer)
+{
+    return scope.Guard([this, offer] {
+        Rebuild();
+        Invoke(onBought, offer);
+    });
 }
 
 } // namespace luminars

@@ -26,7 +26,7 @@ public:
 
     UIEventCurrencyPurchasePanel();
 
-    // `onBuyComplete` runs only once a pack that was paid for with a video has been opened.
+    // `onBuyComplete` runs once the pack of an offer has been opened, however it was paid for.
     void Setup(StorePackData data, OnBuyComplete onBuyComplete);
     static void TrackEvent(const StoreItemData& item);
 
@@ -36,6 +36,7 @@ private:
     void Rebuild();
     void Buy(const StoreItemData& offer);
     void WatchVideoFor(const StoreItemData& offer);
+    Action WhenOpened(const StoreItemData& offer);
 
     Handle<ui::Element> offers;
     Handle<ui::Element> emptyNote;

@@ -1,0 +1,116 @@
+#include "art/theme.h"
+#include "core/zb_main_data.h"
+#include "engine/base/log.h"
+#include "engine/base/text.h"
+#include "menus/menu_system_controller.h"
+#include "menus/squad/ui_inventory_item.h"
+#include "services/zb_backend.h"
+
+namespace luminars {
+namespace {
+
+// Nothing for an item that the game does not understand.
+std::optional<ZBReward> RewardOf(const platform::ItemInstance& item)
+{
+    const auto given = item.customData.find("reason");
+    const std::string reason = given == item.customData.end() ? "" : given->second;
+    if (const ZBPack* pack = ZBBackend::GetPack(item.itemId))
+        return ZBReward(*pack, item.displayName, item.instanceId, reason);
+
+    const StoreItemData* offer = ZBMainData::file->userData.storeInventory.GetStoreItemData(item.itemId);
+    const ZBCurrency bundle = offer ? ZBBackend::GetCurrencyFromBundle(*offer) : ZBCurrency{};
+    // Claiming it would use it up for nothing.
+    if (bundle.amount <= 0)
+        return std::nullopt;
+    ZBReward reward(bundle, item.displayName, item.instanceId, reason);
+    reward.id = offer->id;
+    return reward;
+}
+
+void Grant(const ZBReward& reward)
+{
+    if (reward.rewardType == ZBReward::eRewardType::currency) {
+        Menus().GiveReward(reward);
+        ZBMainData::SaveFile();
+    } else if (const ZBPack* pack = ZBBackend::GetPack(reward.rewardSubtype)) {
+        Menus().AwardPack(*pack);
+    }
+}
+
+void OnClickInventory(const ZBReward& reward)
+{
+    Menus().Loading("Loading..", "Please wait...");
+    ZBBackend::ClaimInventoryItem(reward, Menus().scope.Guard([reward](bool success) {
+        Menus().LoadingEnd();
+        if (success)
+            Grant(reward);
+        else
+            Menus().Tell("Couldn't claim", "Either you have claimed this gift already, or you are not online.");
+    }));
+}
+
+// The gifts that the backend holds for the player.
+class Menu_Popup_Inventory : public MenuGroup {
+public:
+    void Build() override
+    {
+        SetAsPopup();
+        Add(theme::Popup(theme::PopupOptions{.title = "Inbox", .width = 1200, .height = 760},
+                         theme::Body("Couldn't connect to server. Check you are online and try again.")
+                             .Tint(theme::color::danger)
+                             .Hidden()
+                             .BIND(offlineNotice),
+                         ui::Stack(ui::ScrollDown(ui::Column().Gap(theme::smallGap).BIND(list)),
+                                   theme::EmptyNote("No gifts are waiting for you", "card_giftcard").BIND(noItems))
+                             .Grow()));
+    }
+
+    void Focus() override
+    {
+        MenuGroup::Focus();
+        Load();
+    }
+
+    void Close() override
+    {
+        loading.Clear();
+        MenuGroup::Close();
+    }
+
+private:
+    void Load()
+    {
+        Menus().Loading("Loading", "Checking inventory...");
+        loading.Clear();
+        // A download that fails is answered too, with the last list, but raises no event.
+        isConnected = false;
+        ZBBackend::onInventoryLoaded.Subscribe(loading, [this](const auto&) { isConnected = true; });
+        ZBBackend::GetInventory(loading.Guard([this](const ZBBackend::Items& items) { OnInventoryLoaded(items); }));
+    }
+
+    void OnInventoryLoaded(const ZBBackend::Items& items)
+    {
+        loading.Clear();
+        Menus().LoadingEnd();
+        offlineNotice->SetActive(!isConnected);
+
+        std::vector<std::string> ids;
+        list->DestroyChildren();
+        for (const platform::ItemInstance& item : items) {
+            ids.push_back(item.itemId);
+            if (const std::optional<ZBReward> reward = RewardOf(item))
+                list->Add(ui::Make<UIInventoryItem>()).SetInventoryItem(*reward, OnClickInventory);
+        }
+        Log::Info("INVENTORY: {}", Join(ids, ","));
+        noItems->SetActive(list->Items().empty());
+    }
+
+    Handle<ui::Element> list, noItems, offlineNotice;
+    Scope loading;
+    bool isConnected = false;
+};
+
+REGISTER_SCREEN(Menu_Popup_Inventory);
+
+} // namespace
+} // namespace luminars

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/ui/ui.h"
+
+namespace luminars {
+
+// What is shown in place of an advertisement: a card about the game itself, over everything else. It follows the
+// platform's advertisement service, which closes it after a few seconds.
+class UIHouseAdCard : public ui::Element {
+public:
+    UIHouseAdCard();
+
+    // Shows a card for a reward. When there is none, or the player closes it early, it says that the video failed.
+    static void ShowRewarded(Action onWatched);
+    static bool IsShowing();
+
+private:
+    void Update() override;
+    void Show(bool isRewarded);
+    void CloseEarly();
+
+    Handle<ui::Element> card, stage;
+    Handle<ui::Label> txtHeadline, txtPitch, txtCountdown, txtReward;
+    Handle<ui::Bar> timeBar;
+    Action onClosedEarly;
+};
+
+} // namespace luminars
