@@ -32,6 +32,8 @@ void OpenSquadSelect(Robot& robot)
     match->reqBatters = match->reqBowlers = 2;
     match->reqNationality = "India";
     match->reqNationalityCount = 1;
+    for (const CricketerPtr& card : ZBMainData::file->mySquad.cricketersBenchList)
+        card->contractMatchesLeft = card->GetMaxContracts();
     ZBMainData::file->mySquad.cricketersList.back()->contractMatchesLeft = 0;
     Menus().GoToSquadSelect(match, {}, {});
     robot.Wait(1);

@@ -21,6 +21,7 @@ namespace color = theme::color;
 
 constexpr int renewAllCost = 2;
 constexpr int elevenSize = 11;
+constexpr int comparedPerLine = 4;
 constexpr float cardWidth = 148;
 constexpr float sideWidth = 620;
 constexpr float popAmount = 0.25f;
@@ -226,7 +227,7 @@ ui::Piece<ui::Element> Menu_SquadSelect::Demands()
 
 ui::Piece<ui::Element> Menu_SquadSelect::Comparison()
 {
-    const CardListLayout cards{.cardWidth = 150, .scroll = Scroll::Down, .gap = 14};
+    const CardListLayout cards{.cardWidth = 160, .scroll = Scroll::Down, .gap = 14};
     CardListLayout plainCards = cards;
     plainCards.detail = UIPlayerCard::Detail::Plain;
     return ui::Column(
@@ -280,6 +281,9 @@ void Menu_SquadSelect::SetupForMatch()
     ShowSquadSelect();
     for (const auto& list : {matchSelectionTeamList, mySquadList, theirSquadList})
         list->SetRequired(requiredPlayers);
+    // Two even lines, where the side is small enough for that.
+    for (const auto& list : {mySquadList, theirSquadList})
+        list->cardsParent->EditLayout().columns = Clamp((requiredPlayers + 1) / 2, 2, comparedPerLine);
     theirSquadList->SetFilter(*otherTeam);
     benchList->scrollRect->ScrollTo(0);
     matchSelectionTeamList->scrollRect->ScrollTo(0);
