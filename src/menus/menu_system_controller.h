@@ -159,6 +159,9 @@ public:
                    bool skipSequence = false) override;
     // Draws and grants, unseen and without saving. The rewards of a choice pack are only drawn.
     static std::vector<ZBReward> GrantPack(const ZBPack& pack);
+    // Shows what GrantPack has drawn, after any packs that are being shown.
+    void PresentPack(const ZBPack& pack, std::vector<ZBReward> rewards, Action onComplete, bool showSquadButton,
+                     bool skipSequence);
     // False when every slot is taken.
     bool AddPackToSlots(const ZBPack& pack);
     // With a shower for a currency. The caller saves.
@@ -224,8 +227,6 @@ private:
 
     void Charge(const Purchase& purchase);
     bool CanBuy(const Purchase& purchase);
-    void PresentPack(const ZBPack& pack, std::vector<ZBReward> rewards, Action onComplete, bool showSquadButton,
-                     bool skipSequence);
     void PresentNextPack();
     void OfferPendingChoices(Action onComplete);
 

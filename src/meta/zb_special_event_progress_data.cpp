@@ -42,6 +42,15 @@ EventPtr ZBSpecialEventProgressData::GetNextFutureEvent() const
     });
 }
 
+EventPtr ZBSpecialEventProgressData::FindTournamentEvent(std::string_view tournamentId) const
+{
+    const auto hasIt = [&](const ZBSpecialEvent& evt) {
+        return evt.IsTournament() && evt.tournamentData.id == tournamentId;
+    };
+    const EventPtr listed = FindPointer(eventsCurrently, hasIt);
+    return listed ? listed : FindPointer(downloadedData, hasIt);
+}
+
 void ZBSpecialEventProgressData::SelectEvent(const ZBSpecialEvent& evt)
 {
     SelectEvent(IndexOf(evt.id));

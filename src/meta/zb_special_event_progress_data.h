@@ -47,6 +47,8 @@ public:
     int GetEventCount() const { return static_cast<int>(eventsCurrently.size()); }
     // The first downloaded event that is neither over nor running.
     EventPtr GetNextFutureEvent() const;
+    // The event that a tournament belongs to, even one that is over. Null for a built-in tournament.
+    EventPtr FindTournamentEvent(std::string_view tournamentId) const;
 
     // The selection is kept by id, so it survives a new load. An event or index that is not listed selects none.
     void SelectEvent(const ZBSpecialEvent& evt);
