@@ -33,11 +33,6 @@ void OpenWith(ScreenType screen, CricketerPtr cricketer)
     Menus().menuSystem->GoToMenu(screen, CricketerParameters{cricketer});
 }
 
-void StartContracts()
-{
-    ZBMainData::file->progressData.trophiesProgress.points = ZBTrophiesProgressData::GetXP(3);
-}
-
 void OpenTeam(Robot& robot)
 {
     ZBMainData::file->progressData.teamShardProgress.CollectShard({"Team_WC15_India", 3});
@@ -81,7 +76,6 @@ const ScreenSample samples[] = {
      }},
     {Menu_MySquadXI, "absorb",
      [](Robot& robot) {
-         StartContracts();
          Menus().GoToMySquad(Regular());
          TapAll(robot, {"#tabs/\"Contract\"", "#btnAbsorbStart", "#benchPlayerList/#card[0]"});
      }},
@@ -158,7 +152,7 @@ TEST_F(SquadScreens, OnlyTheCricketerLeftInTheSlotIsAbsorbed)
     Tap({"#tabs/\"Contract\"", "#btnAbsorbStart", "#benchPlayerList/#card[0]", "#absorbPlayerCard"});
     EXPECT_FALSE(robot.Tap("#btnAbsorbFinish"));
     Tap({"#benchPlayerList/#card[1]", "#btnBenchNext", "#benchPlayerList/#card[2]", "#btnAbsorbFinish"});
-    EXPECT_EQ(Squad().cricketersBenchList, CricketerList(bench.begin(), bench.end() - 1));
+    EXPECT_TRUE(Squad().cricketersBenchList == CricketerList(bench.begin(), bench.end() - 1));
     EXPECT_EQ(Opener()->upgradePoints, 50);
     EXPECT_TRUE(Robot::Sees("#benchUI")) << "absorbing goes on until the level is in reach";
 

@@ -76,6 +76,8 @@ void PrepareTraining()
     squad.cricketersList[2]->contractMatchesLeft = 0;
     squad.cricketersList[2]->timeContractExpired = Clock::UtcNow();
     user.inventory.AddItem({ZBReward::eRewardType::xp, 500, "training"});
+    // Two upgrades short of the next level.
+    user.Set(CurrencyType::MetaXP, 30);
     user.AddCurrency(CurrencyType::CR, 30'000 - user.Get(CurrencyType::CR));
 
     progress.tutorialProgress = TutorialProgress::Complete;

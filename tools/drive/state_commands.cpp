@@ -114,8 +114,7 @@ Status Balance(Session& session, const Arguments& arguments)
     const std::optional<int> amount = ParseInt(arguments[1]);
     if (!amount || (code != "CR" && code != "GD"))
         return Status::Failure("a balance is CR or GD, and a whole number");
-    const std::string counter =
-        fmt::format("#MenuTopBar/#{}/\"{}\"", code == "CR" ? "btnCash" : "btnGold", FormatNumber(*amount, "N0"));
+    const std::string counter = fmt::format("#MenuTopBar/#{}/\"{}\"", code == "CR" ? "btnCash" : "btnGold", *amount);
     constexpr float patience = 5;
     if (!session.robot.Until([&] { return Robot::Sees(counter); }, patience))
         return Status::Failure("the top bar shows another amount");

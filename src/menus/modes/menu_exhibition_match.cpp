@@ -5,7 +5,7 @@
 #include "engine/base/random.h"
 #include "match/download_match_data.h"
 #include "match/zb_match.h"
-#include "menus/menu_system_controller.h"
+#include "menus/squad/squad_page.h"
 #include "menus/three_dee_controller.h"
 #include "services/zb_backend.h"
 #include "widgets/ui_player_card.h"
@@ -64,6 +64,7 @@ REGISTER_SCREEN(Menu_ExhibitionMatch);
 void Menu_ExhibitionMatch::Build()
 {
     background = Background::ThreeDee;
+    distanceOfTravel = 0;
     const auto option = [](std::string_view icon, std::string title, ui::Child value) {
         return theme::Tile(
                    theme::Hue::Navy, theme::IconDisc(icon, color::info, 72),
@@ -72,6 +73,7 @@ void Menu_ExhibitionMatch::Build()
             .Flow(ui::Flow::Row)
             .Padding({theme::gap, 0});
     };
+    Add(squad_page::TitleShade());
     Add(theme::Page(
         "Exhibition",
         ui::Row(SidePanel(mine, "Your team", "myTeamCard"),

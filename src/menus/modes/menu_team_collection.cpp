@@ -46,13 +46,14 @@ void Menu_TeamCollection::Build()
     background = Background::ThreeDee;
     distanceOfTravel = 0;
     fadeIn = false;
-    Add(ui::Stack(theme::Backdrop(),
-                  theme::Page(theme::PageOptions{.corner = ui::Make<UICornerTeamCollection>().BIND(cornerTeams)},
-                              ui::Stack(ui::ScrollDown(ui::Column().BIND(collectionList)),
-                                        theme::EmptyNote("You have no teams yet. Find their shards in team packs.",
-                                                         "collections")
-                                            .BIND(noTeams)))
-                      .BIND(page))
+    Add(ui::Stack(
+            theme::Backdrop(),
+            theme::Page(
+                theme::PageOptions{.corner = ui::Make<UICornerTeamCollection>().BIND(cornerTeams)},
+                ui::Stack(
+                    ui::ScrollDown(ui::Column().BIND(collectionList)),
+                    theme::EmptyNote("No teams yet. Their shards come in team packs.", "collections").BIND(noTeams)))
+                .BIND(page))
             .Cover()
             .BIND(hub));
     backButton = page->btnBack.Get();
@@ -133,13 +134,14 @@ private:
 
 void Menu_PopupMatchDetails_TeamCollection::Build()
 {
-    constexpr float crestSize = 150;
+    constexpr float crestSize = 150, sideWidth = 660;
     SetAsPopup();
     Add(theme::Popup(
         theme::PopupOptions{.title = "Choose your team", .width = 1560},
-        ui::Row(ui::Make<ZBUITeam>(ZBUITeam::Look::Row, crestSize, "Your team").Width(0).Grow().BIND(myTeam),
+        ui::Row(ui::Make<ZBUITeam>(ZBUITeam::Look::Row, crestSize, "Your team").Width(sideWidth).BIND(myTeam),
                 theme::Title("VS").Tint(theme::color::gold),
-                ui::Make<ZBUITeam>(ZBUITeam::Look::RowReversed, crestSize).Width(0).Grow().BIND(theirTeam)),
+                ui::Make<ZBUITeam>(ZBUITeam::Look::RowReversed, crestSize).Width(sideWidth).BIND(theirTeam))
+            .Justify(ui::Align::Center),
         theme::Well(ui::ScrollAcross(ui::Row().Justify(ui::Align::Center).Padding(theme::gap).BIND(grid)).Grow(),
                     theme::EmptyNote("You have no team that can play this match.", "collections").BIND(txtNoTeams))
             .Padding(0)

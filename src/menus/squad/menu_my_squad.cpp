@@ -77,7 +77,7 @@ void Menu_MySquad::Build()
         squad_page::AtSide(
             theme::Panel(ui::Row(theme::Heading("Bench").Grow(),
                                  theme::IconButton("close").Name("btnBenchHide").OnClick([this] { ShowBench(false); })),
-                         ui::Make<DebugUIPlayerList>(bench).Height(0).Grow().BIND(benchPlayerList))
+                         ui::Make<DebugUIPlayerList>(bench).Grow().BIND(benchPlayerList))
                 .Padding(theme::gap)
                 .BIND(benchUI)));
 

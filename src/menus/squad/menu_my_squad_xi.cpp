@@ -22,7 +22,7 @@ constexpr float tutorialPause = 1;
 constexpr float slideDistance = 80;
 // The bench's cards: three to a line beside the eleven, and four when it takes the eleven's place.
 constexpr Vec2 narrowBench{592, 748};
-constexpr Vec2 wideBench{780, 520};
+constexpr Vec2 wideBench{730, 510};
 
 ZBSquad& Squad()
 {

@@ -87,7 +87,7 @@ void Menu_PlayerContract::Build()
                                              .Height(theme::tapSize)
                                              .BIND(btnRemoveCricketer)
                                              .OnClick([this] { RemoveCricketer(); })},
-            ui::Row().Grow().BIND(listContract),
+            ui::Grid().Grow().BIND(listContract),
             theme::Panel(theme::IconDisc("autorenew", color::good, 80), theme::Caption().Grow().BIND(txtNoRenew),
                          ui::Row(theme::Heading().Grow().BIND(txtRenew), ui::Make<UITimerLabel>().BIND(timerRenew),
                                  ui::Make<UIButtonCurrency>("Renew").BIND(btnGetRenew))
@@ -130,12 +130,13 @@ void Menu_PlayerContract::ShowOffers()
         costs.contractExtenderLuminar, costs.contractExtenderLegend);
 
     listContract->DestroyChildren();
+    ui::Edit(*listContract).Columns(Count(costs.contractExtendMatches));
     for (int index = 0; index < Count(costs.contractExtendMatches); ++index) {
         const int matches = costs.contractExtendMatches[index];
         const int cost = ToInt(basePrice * costs.contractExtendCostMultiplier[index]);
         const int left = cricketer.contractMatchesLeft;
         const int after = std::max({matches, cricketer.GetMaxContracts(), left});
-        auto& option = listContract->Add(ui::Make<UIContractExtendOption>(index).Width(0).Grow());
+        auto& option = listContract->Add(ui::Make<UIContractExtendOption>(index).Grow());
         // Nothing is sold that would change nothing.
         if (cricketer.loaner)
             option.SetContract(matches, cost, "Not for a loan", {});

@@ -23,7 +23,7 @@ public:
                                            ui::Make<UIPlayerCard>().Cover().Margin(theme::margin).BIND(card))
                             .Grow(),
                         theme::Panel(theme::Subheading().BIND(txtNextLevel),
-                                     ui::Make<UILevelProgress>(color::gold, 56).Grow().BIND(levelProgress))
+                                     ui::Make<UILevelProgress>(color::info, 56).Grow().BIND(levelProgress))
                             .Flow(ui::Flow::Row))
                 .Padding(squad_page::mainInsets));
         const UISquadCricketerDetails::Owner owner{.onRefresh = [this] { ShowProgress(false); }};
@@ -132,7 +132,7 @@ public:
             return ui::Row(theme::IconDisc(icon, fill, 80), theme::Body(std::move(text)).Grow());
         };
         ui::Edit(*content).Add(
-            rule("star", color::gold, "Each time you upgrade a player's confidence, you earn XP."),
+            rule("star", color::gold, "Upgrading a player's confidence earns XP."),
             rule("trending_up", color::info,
                  "XP raises your level, and every level lets your players go one upgrade further."),
             theme::SecondaryButton("Upgrade players", "groups").Name("btnGoSquad").OnClick(GoToSquad));

@@ -22,13 +22,25 @@ ui::Piece<T> AtSide(ui::Piece<T> panel)
         .Margin({0, top, theme::margin, theme::margin});
 }
 
-// A dim floodlit ground to stand the cards on.
+// A floodlit ground to stand something on.
 template <class... Children>
 ui::Piece<ui::Element> Ground(Children&&... children)
 {
-    return ui::Stack(ui::Picture(art::picture::stadium).Fit(ui::Fit::Cover).Alpha(0.7f).Cover(), children...)
-        .Box({.color = theme::color::deep})
+    return ui::Stack(ui::Picture(art::picture::stadium)
+                         .Fit(ui::Fit::Cover)
+                         .With([](ui::Image& image) { image.cornerRadius = theme::radius; })
+                         .Cover(),
+                     children...)
         .Clip();
+}
+
+// Keeps a page's title readable against the floodlights of the 3D scene.
+inline ui::Piece<ui::Element> TitleShade()
+{
+    constexpr float height = 460;
+    return ui::Box({.color = theme::color::deep, .gradient = theme::color::deep.WithAlpha(0)})
+        .Span(ui::anchor::topLeft, ui::anchor::topRight)
+        .Height(height);
 }
 
 inline void AskToPromote(const Cricketer* cricketer, Action onPromoted)

@@ -19,7 +19,8 @@ std::vector<ZBReward> FodderFor(const CricketerModified& target)
     std::vector<ZBReward> fodder = ZBMainData::file->userData.inventory.itemsOwned;
     std::erase_if(fodder, [](const ZBReward& item) { return item.rewardType != RewardType::xp; });
     for (const CricketerPtr& spare : ZBMainData::file->mySquad.cricketersBenchList) {
-        if (spare->CanBeUsedForXpFarming(target))
+        // The contract screen also shows bench players.
+        if (spare.get() != &target && spare->CanBeUsedForXpFarming(target))
             fodder.emplace_back(RewardType::cricketerModified, spare->id, "").valueObject = spare;
     }
     return fodder;
@@ -40,7 +41,7 @@ UICricketerXPUpgradeDialog::UICricketerXPUpgradeDialog()
                      theme::IconButton("close").Size(theme::tapSize).Name("btnCloseXP").OnClick([this] {
                          Invoke(onClose, false);
                      })),
-             ui::Make<UILevelProgress>(color::gold).BIND(xpUpgradeProgress),
+             ui::Make<UILevelProgress>().BIND(xpUpgradeProgress),
              theme::Well(theme::Caption("Tap the cards to use up. They leave the club for good.")
                              .CenterText()
                              .Grow()
@@ -49,7 +50,7 @@ UICricketerXPUpgradeDialog::UICricketerXPUpgradeDialog()
                          ui::Make<UICardsList>(chosen).Grow().BIND(selected))
                  .Padding(0)
                  .Height(152),
-             ui::Make<UICardsList>(offered).Height(0).Grow().BIND(inventory),
+             ui::Make<UICardsList>(offered).Grow().BIND(inventory),
              ui::Column(ui::Picture().Size(120).Tint(color::quiet).BIND(requiredPlayerTypeIcon),
                         theme::Body().CenterText().BIND(txtRequired),
                         theme::SecondaryButton("Get packs", "storefront")

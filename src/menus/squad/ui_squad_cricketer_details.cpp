@@ -172,8 +172,8 @@ UISquadCricketerDetails::UISquadCricketerDetails(Owner owner, ui::Child corner, 
         ui::Edit(*tab).MinWidth(0).Padding({theme::smallGap, 0}).Grow();
         ui::Edit(*tab->GetLabel()).TextSize(40);
     }
-    ShowTab(Tab::Confidence);
     DisableAbsorbMode();
+    ShowTab(Tab::Confidence);
 }
 
 ui::Piece<ui::Element> UISquadCricketerDetails::Identity(ui::Child corner)
@@ -213,7 +213,7 @@ ui::Piece<ui::Element> UISquadCricketerDetails::ConfidencePage()
                                          theme::Subheading().Tint(color::gold).BIND(upgradeLevel), ui::Spacer(),
                                          ui::Make<UIPlayerStarRating>().BIND(starRating))
                                      .Gap(theme::smallGap),
-                                 ui::Make<UILevelProgress>(color::gold).BIND(upgradeConfidenceProgress),
+                                 ui::Make<UILevelProgress>().BIND(upgradeConfidenceProgress),
                                  Hint().BIND(popitNotEnoughMetaXP))
                           .Gap(tightGap),
                       items, ui::Spacer(),
@@ -246,12 +246,16 @@ ui::Piece<ui::Element> UISquadCricketerDetails::ContractPage()
                term("On loan", theme::Subheading().BIND(txtLoanMatches),
                     theme::Pill("Expired", color::danger).AlignSelf(Align::Center).BIND(loanExpired))
                    .BIND(loanParent),
-               theme::Well(theme::Caption().CenterText().BIND(txtNoLevels)).Justify(Align::Center).Grow(),
+               theme::Well(theme::Caption("A player on loan cannot be upgraded.").CenterText())
+                   .Justify(Align::Center)
+                   .Grow()
+                   .BIND(loanNote),
                ui::Column(
-                   ui::Row(theme::Subheading().BIND(txtLevel), ui::Spacer(), theme::Caption("Contract cap").OneLine(),
+                   ui::Row(theme::Subheading().BIND(txtLevel), ui::Spacer(),
+                           theme::Caption("Raises the contract cap").OneLine(),
                            theme::Subheading().BIND(txtUpgradeDetails))
                        .Gap(theme::smallGap),
-                   ui::Make<UILevelProgress>().BIND(upgradeProgress), ui::Spacer(),
+                   ui::Make<UILevelProgress>(color::rare).BIND(upgradeProgress), ui::Spacer(),
                    ui::Row(
                        SmallButton(theme::SecondaryButton("Absorb")).Width(200).BIND(btnAbsorbStart).OnClick([this] {
                            StartAbsorbingCricketer();
@@ -271,7 +275,7 @@ ui::Piece<ui::Element> UISquadCricketerDetails::ContractPage()
                        .BIND(absorbPlayerCardParent))
                    .Gap(tightGap)
                    .Grow()
-                   .BIND(upgradeParent))
+                   .BIND(levelParent))
         .Gap(16);
 }
 
@@ -362,7 +366,7 @@ void UISquadCricketerDetails::ShowContract()
 {
     const CricketerModified& c = *cricketerModified;
     const bool isAbsorbing = absorbPlayerCardParent->IsActive();
-    const bool hasLevels = !c.loaner && ZBMainData::file->progressData.IsContractsRequired();
+
     contractParent->SetActive(!c.loaner && !isAbsorbing);
     txtContractMatches->SetText(Matches(c.contractMatchesLeft));
     txtContractMatches->SetColor(c.IsContractExpired() ? color::danger : color::text);
@@ -370,10 +374,10 @@ void UISquadCricketerDetails::ShowContract()
     txtLoanMatches->SetText(Matches(std::max(c.loansLeft, 0)));
     loanExpired->SetActive(c.IsContractExpired());
 
-    txtNoLevels->ParentElement()->SetActive(!hasLevels);
-    txtNoLevels->SetText(c.loaner ? "A player on loan cannot be upgraded."
-                                  : "Contracts begin to count in the higher leagues. Levels make them longer.");
-    upgradeParent->SetActive(hasLevels);
+    loanNote->SetActive(c.loaner);
+    // Events use up contracts even while the league does not, so levels are on offer either way.
+    levelParent->SetActive(!c.loaner);
+    txtUpgradeDetails->SetActive(ZBMainData::file->progressData.IsContractsRequired());
     levelButtons->SetActive(!isAbsorbing);
     btnAbsorbStart->SetActive(owner.onAbsorbStart != nullptr);
     btnAbsorbStart->SetInteractable(ZBMainData::file->mySquad.HasCricketersInBench());

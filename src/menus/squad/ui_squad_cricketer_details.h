@@ -96,9 +96,9 @@ private:
     Handle<ui::Button> btnXPUpgradeOpen, btnUpgradeConfidenceNotEnoughMetaXP;
     Handle<UIButtonCurrency> btnUpgradeConfidence;
 
-    Handle<ui::Element> contractParent, upgradeParent, levelButtons, absorbPlayerCardParent, loanParent, loanExpired;
-    Handle<ui::Label> txtContractMatches, txtLoanMatches, txtNoLevels, txtLevel, txtUpgradeDetails,
-        txtUpgradeIncreasePotentially;
+    Handle<ui::Element> contractParent, levelParent, loanNote, levelButtons, absorbPlayerCardParent, loanParent,
+        loanExpired;
+    Handle<ui::Label> txtContractMatches, txtLoanMatches, txtLevel, txtUpgradeDetails, txtUpgradeIncreasePotentially;
     Handle<UILevelProgress> upgradeProgress;
     Handle<UIButtonCurrency> btnUpgrade, btnXPUpgrade, btnMaxEnergy;
     Handle<ui::Button> btnAbsorbStart, btnAbsorbFinish;

@@ -8,7 +8,7 @@
 #include "data/sheet_team_collections.h"
 #include "data/sheet_team_gacha.h"
 #include "engine/base/text.h"
-#include "menus/menu_system_controller.h"
+#include "menus/squad/squad_page.h"
 #include "menus/squad/ui_pack_showoff.h"
 #include "menus/three_dee_controller.h"
 #include "meta/zb_team_shard.h"
@@ -51,6 +51,7 @@ UITeamShardDetails::UITeamShardDetails()
             .Padding({theme::panelPadding, theme::smallGap}),
         ui::Make<UIButtonCurrency>("Upgrade").Add(theme::Badge().BIND(upgradeReady)).BIND(btnUpgrade));
     ui::Edit(*this).Cover().Hidden().Add(
+        squad_page::TitleShade(),
         theme::Page("", ui::Row(upgrade.Width(780).AlignSelf(Align::Stretch), ui::Stack().Grow().BIND(figureArea),
                                 theme::Panel(theme::Heading("First XI"), theme::Divider(),
                                              theme::Body().Plain().TopText().Grow().BIND(txtTeamPlayers))
