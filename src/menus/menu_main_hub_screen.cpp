@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "menus/ftue_controller.h"
 #include "menus/menu_system_controller.h"
+#include "menus/modes/ui_event_theme.h"
 #include "menus/squad/ui_bag_control.h"
 #include "menus/squad/ui_battlepass_button.h"
 #include "menus/three_dee_controller.h"
@@ -84,6 +85,7 @@ private:
     void ShowClub();
     void ShowLeague();
     void ShowSeries();
+    void ShowEvents();
     void ShowBattlepass();
     void CheckDailyReward();
     void UpdateTime(DateTime date);
@@ -99,9 +101,10 @@ private:
     Handle<ui::Button> btnMySquad, btnInvisibleSquadOnCharacter, btnCustomise, btnChallenges, btnSeasons, btnTrophies;
     Handle<ui::Button> btnDailyRewards, btnFeedback, btnDiscord, btnNotification;
     Handle<ui::Element> googlePlayParent, debugButtons;
-    // The live events take this place.
-    Handle<ui::Element> eventArea;
     Handle<UIBattlepassButton> battlepass;
+    Handle<ui::Button> btnSpecialEvents, btnAllEvents;
+    Handle<UISpecialEventControl> specialEventControl;
+    Handle<UISpecialEventsPanel> eventsPanel;
     Handle<UINewsSmall> newsSmall;
     Handle<UIChallengeSeriesButton> currentSeriesButton;
     Handle<UITimerLabel> timerQuickmatches;
@@ -142,7 +145,8 @@ void Menu_MainHubScreen::Build()
                  .Size(1100, 120)
                  .At(ui::anchor::top, {0, theme::topBarHeight + theme::gap})
                  .Hidden()
-                 .BIND(btnNotification));
+                 .BIND(btnNotification),
+             ui::Make<UISpecialEventsPanel>().BIND(eventsPanel));
 }
 
 ui::Piece<ui::Element> Menu_MainHubScreen::Rail()
@@ -299,12 +303,17 @@ ui::Piece<ui::Element> Menu_MainHubScreen::ChallengesTile()
 
 ui::Piece<ui::Element> Menu_MainHubScreen::EventTile()
 {
-    return ui::Stack(theme::Tile(theme::Hue::Purple, theme::Heading("Events"),
-                                 ui::Picture(art::picture::goldCup).AutoSize().Grow())
-                         .Padding({theme::panelPadding, 20})
-                         .Name("btnSpecialEvents")
-                         .OnClick([] { Menus().GoToSpecialEvents(); }))
-        .BIND(eventArea);
+    return ui::Stack(
+        theme::Tile(theme::Hue::Purple, theme::Heading("Events"), ui::Picture(art::picture::goldCup).AutoSize().Grow())
+            .Padding({theme::panelPadding, 20})
+            .BIND(btnSpecialEvents)
+            .OnClick([] { Menus().GoToSpecialEvents(); }),
+        ui::Make<UISpecialEventControl>().BIND(specialEventControl),
+        ui::TapSurface()
+            .Add(ui::Icon("apps", 32).At(ui::anchor::topLeft, {10, 10}))
+            .Margin({0, 0, 0, theme::tapSize + theme::gap})
+            .BIND(btnAllEvents)
+            .OnClick([this] { eventsPanel->Open(); }));
 }
 
 // Behaviour.
@@ -343,6 +352,7 @@ void Menu_MainHubScreen::Close()
         threedee->Hide();
     refresh.Clear();
     btnNotification->SetActive(false);
+    eventsPanel->SetActive(false);
     MenuGroup::Close();
 }
 
@@ -364,6 +374,7 @@ void Menu_MainHubScreen::OpenHub()
     ShowClub();
     ShowLeague();
     ShowSeries();
+    ShowEvents();
 
     ZBBackend::GetServerTime(refresh.Guard([this](DateTime date) { UpdateTime(date); }));
     Progress().battlepass.DownloadBattlepassData(refresh.Guard([this] {
@@ -421,6 +432,15 @@ void Menu_MainHubScreen::ShowSeries()
     const int stars = Progress().GetTotalStarsEarned();
     txtStarChallengesTotal->SetText(
         fmt::format("{}/{}", stars, ZBProgressData::GetNextSeriesToUnlock(stars).reqStarsSpecial));
+}
+
+void Menu_MainHubScreen::ShowEvents()
+{
+    specialEventControl->SetupListeners();
+    specialEventControl->Set([this] { Focus(); }, true);
+    const bool hasListedEvents = Progress().specialEventProgressData.GetEventCount() > 0;
+    btnAllEvents->SetActive(hasListedEvents);
+    btnSpecialEvents->SetActive(!hasListedEvents && !specialEventControl->eventTheme->IsActive());
 }
 
 void Menu_MainHubScreen::ShowBattlepass()

@@ -1,3 +1,4 @@
+#include "core/save_batch.h"
 #include "core/zb_main_data.h"
 #include "data/sheet_match.h"
 #include "engine/base/log.h"
@@ -49,7 +50,7 @@ void BookEventWin()
     Log::Info("Complete quickmatch");
     const ZBSpecialEventProgressData& events = Progress().specialEventProgressData;
     if (!events.lastEventId.empty())
-        ZBProgressData::CompleteEventMatch(events.GetEventProgress().get(), Record());
+        ZBProgressData::CompleteEventMatch(events.FindProgress(events.lastEventId).get(), Record());
 }
 
 void BookBattlepass()
@@ -192,6 +193,8 @@ void MenuSystemController::GoSomewhereAfterMatch()
 {
     if (!DidMatchRecentlyEnd())
         return;
+    // An event's screen scores the match, and that must not be saved while the match is still there to score again.
+    const SaveBatch batch;
     const auto record = Record();
     Log::Info("MATCH RECENTLY ENDED, WHERE DO WE GO? {}", EnumName(record.genre));
     const SeriesProgressPtr series = Progress().GetSeriesFromMatch(*record.match);

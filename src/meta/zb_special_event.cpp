@@ -45,6 +45,11 @@ bool ZBSpecialEvent::IsHappeningNow() const
     return GetStartTime() <= now && now <= GetEndTime();
 }
 
+bool ZBSpecialEvent::HasEnded() const
+{
+    return ZBBackend::CalculateServerTimeCached() >= GetEndTime();
+}
+
 bool ZBSpecialEvent::IsCurrentOrFuture() const
 {
     const DateTime now = ZBBackend::CalculateServerTimeCached();

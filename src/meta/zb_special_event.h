@@ -41,8 +41,9 @@ struct ZBSpecialEvent {
     bool HasReadableDates() const;
     DateTime GetStartTime() const;
     DateTime GetEndTime() const;
-    // Both are judged on the estimated server clock.
+    // These three are judged on the estimated server clock.
     bool IsHappeningNow() const;
+    bool HasEnded() const;
     // It has not ended, and starts within six days.
     bool IsCurrentOrFuture() const;
 

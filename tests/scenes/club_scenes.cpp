@@ -192,6 +192,7 @@ void RegisterClubScene(const char* name, void (*prepare)())
 void RegisterClubScenes()
 {
     RegisterSquadScenes();
+    RegisterEventScenes();
     for (const auto& [name, club] : {std::pair{"first-day", Club::FirstDay},
                                      {"new-club", Club::New},
                                      {"rich-club", Club::Rich},

@@ -19,6 +19,8 @@ void RegisterClubScenes();
 void RegisterClubScene(const char* name, void (*prepare)());
 // "training-club" has work to do on every squad screen, and "squad-lesson" is at the tutorial's visit to the squad.
 void RegisterSquadScenes();
+// "event-club" is a new club in the first league that may play events, with two tokens.
+void RegisterEventScenes();
 
 // Leaves the tracker as the match scene would, after an innings in which every ball went for that many runs.
 std::shared_ptr<ZBMatch> FinishTestMatch(const ZBMatchData& definition, ZBMatchTracker::ZBMatchGenre genre,

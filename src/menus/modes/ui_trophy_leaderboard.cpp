@@ -18,7 +18,7 @@ namespace color = theme::color;
 
 constexpr std::string_view squadOverallStat = "SquadOverall";
 constexpr std::string_view trophiesStat = "Trophies";
-constexpr float rowHeight = 64;
+constexpr float rowHeight = 51;
 constexpr float rowRadius = 14;
 
 bool IsMine(const LeaderboardEntry& entry)
@@ -55,7 +55,7 @@ UITrophyLeaderboardItem::UITrophyLeaderboardItem()
         .Gap(16)
         .Add(Highlight(color::gold).BIND(bgWinner), Highlight(color::good).BIND(bgMine),
              theme::Subheading().CenterText().MinWidth(64).BIND(txtNumber),
-             ui::Make<ZBLogoCreator>().Size(52).BIND(logo), theme::Body().OneLine().Plain().Grow().BIND(txtName),
+             ui::Make<ZBLogoCreator>().Size(46).BIND(logo), theme::Body().OneLine().Plain().Grow().BIND(txtName),
              smallFact("League", theme::Subheading().BIND(txtTrophyLevel)).BIND(trophylevelObject),
              smallFact("OVR", theme::Subheading().BIND(txtOvr)).BIND(ovrParent),
              theme::Subheading().Tint(color::gold).RightText().MinWidth(96).BIND(txtTrophies));
@@ -118,7 +118,7 @@ UITrophyLeaderboard::UITrophyLeaderboard(std::string title)
                          .BIND(rankParent))
                  .MinHeight(52)
                  .Hidden(!hasTitle),
-             ui::Stack(ui::ScrollDown(ui::Column().Gap(6).BIND(list)).BIND(scroll),
+             ui::Stack(ui::ScrollDown(ui::Column().Gap(4).BIND(list)).BIND(scroll),
                        theme::Spinner().At(ui::anchor::center).Hidden().BIND(spinner),
                        theme::EmptyNote("", "leaderboard").Hidden().BIND(note))
                  .Grow());
@@ -169,8 +169,10 @@ void UITrophyLeaderboard::ShowOwnEntry(const Leaderboard& aroundPlayer)
     if (own == aroundPlayer.end())
         return;
     ShowRank(*own);
-    if (!rows.empty())
-        rows.back()->Set(*own, squadOverallStat);
+    if (rows.empty())
+        return;
+    rows.back()->Set(*own, squadOverallStat);
+    scroll->ScrollTo(*rows.back());
 }
 
 void UITrophyLeaderboard::ShowRank(const LeaderboardEntry& own)
