@@ -6,6 +6,7 @@
 #include "engine/base/clock.h"
 #include "menus/ftue_controller.h"
 #include "menus/menu_system_controller.h"
+#include "menus/social_widgets.h"
 #include "services/mp_center.h"
 #include "services/zb_version.h"
 #include "widgets/scene_loader.h"
@@ -167,18 +168,18 @@ public:
     void Build() override
     {
         SetAsPopup();
-        Add(theme::Popup(theme::PopupOptions{.title = "Settings", .width = 980},
-                         ui::Picture(art::picture::wordmark).Size(560, 140),
-                         ui::Column(theme::SecondaryButton("SOUND ON", "volume_up").BIND(btnMute).OnClick([this] {
-                             ToggleMute();
-                         })).BIND(options),
-                         theme::Caption().CenterText().BIND(txtDesc)));
+        Add(theme::Popup(
+            theme::PopupOptions{.title = "Settings", .width = 980}, ui::Picture(art::picture::wordmark).Size(560, 140),
+            theme::SecondaryButton("SOUND ON", "volume_up").BIND(btnMute).OnClick([this] { ToggleMute(); }),
+            ui::Make<UIFacebookLoginButtons>().BIND(btnFacebook), theme::Caption().CenterText().BIND(txtDesc)));
     }
 
     void Open() override
     {
         MenuGroup::Open();
         txtDesc->SetPlainText(fmt::format("Version {} - userid: {}", ZBVersion::version, MPCenter::PlayerID));
+        btnFacebook->Setup(UIFacebookLoginButtons::ReportSuccess,
+                           [](const auto& error) { UIFacebookLoginButtons::ReportFailure(error, false); });
         SetMute();
     }
 
@@ -199,7 +200,7 @@ private:
         btnMute->GetIcon()->SetIcon(IsMuted() ? "volume_off" : "volume_up");
     }
 
-    Handle<ui::Element> options;
+    Handle<UIFacebookLoginButtons> btnFacebook;
     Handle<ui::Button> btnMute;
     Handle<ui::Label> txtDesc;
 };

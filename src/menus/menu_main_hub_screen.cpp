@@ -9,6 +9,7 @@
 #include "menus/ftue_controller.h"
 #include "menus/menu_system_controller.h"
 #include "menus/modes/ui_event_theme.h"
+#include "menus/social_widgets.h"
 #include "menus/squad/ui_bag_control.h"
 #include "menus/squad/ui_battlepass_button.h"
 #include "menus/three_dee_controller.h"
@@ -105,6 +106,7 @@ private:
     Handle<ui::Button> btnSpecialEvents, btnAllEvents;
     Handle<UISpecialEventControl> specialEventControl;
     Handle<UISpecialEventsPanel> eventsPanel;
+    Handle<UIFriendsButton> friends;
     Handle<UINewsSmall> newsSmall;
     Handle<UIChallengeSeriesButton> currentSeriesButton;
     Handle<UITimerLabel> timerQuickmatches;
@@ -160,8 +162,10 @@ ui::Piece<ui::Element> Menu_MainHubScreen::Rail()
             Menus().GoToInventory();
         }),
         RailButton("News", "article").Name("btnNews").OnClick([] { Menus().PopupNews(true); }),
-        RailButton("Friends", "people").Name("btnSocial").OnClick([] { Menus().GoToSocial(); }), ui::Spacer(),
-        RailButton("Settings", "settings").Name("btnSettings").OnClick([] { Menus().GoToSettings(); }));
+        ui::Make<UIFriendsButton>(RailButton("Friends", "people").Name("btnSocial").OnClick([] {
+            Menus().GoToSocial();
+        })).BIND(friends),
+        ui::Spacer(), RailButton("Settings", "settings").Name("btnSettings").OnClick([] { Menus().GoToSettings(); }));
 }
 
 ui::Piece<ui::Element> Menu_MainHubScreen::Club()
@@ -371,6 +375,7 @@ void Menu_MainHubScreen::OpenHub()
     googlePlayParent->SetActive(Setting::GetBool(Setting::SOCIAL_GOOGLEPLAYGAMES) && user.usesGooglePlayGames);
     btnDailyRewards->SetActive(Setting::GetBool(Setting::DAILY_REWARDS));
     txtVersion->SetText(fmt::format("{}/{}", ZBVersion::version, ZBVersion::androidCode));
+    friends->Setup(0);
     ShowClub();
     ShowLeague();
     ShowSeries();

@@ -7,6 +7,7 @@
 #include "engine/base/text.h"
 #include "engine/ui/canvas.h"
 #include "menus/menu_system_controller.h"
+#include "menus/modes/ui_trophies_hub.h"
 #include "menus/squad/ui_bag_control.h"
 #include "services/mp_center.h"
 #include "widgets/ui_currency_button.h"
@@ -15,6 +16,7 @@
 namespace luminars {
 namespace {
 
+constexpr float bagAddedSeconds = 1.65f;
 constexpr float balanceWidth = 300;
 // From the left of a balance to the middle of its icon.
 constexpr float balanceIconInset = 44;
@@ -51,6 +53,13 @@ MenuTopBar::MenuTopBar()
             .Span(ui::anchor::topLeft, ui::anchor::topRight)
             .Height(theme::topBarHeight)
             .BIND(barTransform));
+    Add(ui::Make<UITrophiesHubMilestoneComplete>()
+            .Add(theme::Heading("Pack added!"))
+            .Box(theme::PanelBox(theme::Hue::Purple))
+            .Padding({theme::panelPadding, theme::smallGap})
+            .At(ui::anchor::top, {0, theme::topBarHeight + theme::gap})
+            .IgnorePointer()
+            .BIND(showAfterRewards));
     levelBar->box.color = theme::color::outline;
     Refresh();
 }
@@ -84,6 +93,7 @@ void MenuTopBar::Refresh()
 {
     btnDebug->SetActive(ZBUtil::IsDebugMode());
     btnDebugTrigg->SetActive(false);
+    showAfterRewards->SetActive(false);
 }
 
 void MenuTopBar::Show()
@@ -93,6 +103,7 @@ void MenuTopBar::Show()
         Open(dictLists[buttons.front().Get()].Get());
     UpdatePlayerStatsText();
     btnOffline->SetActive(!MPCenter::isLoggedIn);
+    showAfterRewards->SetActive(false);
     if (ZBMainData::file)
         btnBags->Set([this] { ClickBags(); });
 }
@@ -158,7 +169,12 @@ void MenuTopBar::HideBags()
     onBagsHide.Raise();
 }
 
-void MenuTopBar::ShowBagAdded(const ZBPack&) {}
+void MenuTopBar::ShowBagAdded(const ZBPack& pack)
+{
+    showAfterRewards->SetPack(&pack);
+    ui::SlideIn(*showAfterRewards, {0, -theme::topBarHeight});
+    scope.After(bagAddedSeconds, [this] { Show(); });
+}
 
 void MenuTopBar::ToggleOpenClose(MenuDropDownList* list)
 {

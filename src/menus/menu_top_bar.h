@@ -13,6 +13,7 @@ enum class CurrencyType;
 class UIBagControl;
 class UIButtonBags;
 class UICurrencyButton;
+class UITrophiesHubMilestoneComplete;
 struct ZBPack;
 
 // A list that drops down from a button of the top bar.
@@ -71,6 +72,7 @@ private:
     Handle<ui::Element> bagsPanel;
     Handle<ui::Button> btnBagHide;
     Handle<ui::Button> btnHideMenu;
+    Handle<UITrophiesHubMilestoneComplete> showAfterRewards;
     Handle<MenuDropDownList> openedList;
 };
 

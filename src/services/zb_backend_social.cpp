@@ -4,6 +4,8 @@
 #include "services/mp_center.h"
 #include "services/zb_backend.h"
 
+#include <algorithm>
+
 namespace luminars {
 
 namespace {
@@ -98,7 +100,15 @@ void ZBBackend::TryRemoveFriend(const std::string& friendId, Action failed, Acti
 void ZBBackend::SetFriendTag(const std::string& playerId, const std::string& friendTag, Action onComplete,
                              OnError onFail)
 {
-    BackendService().SetFriendTags(playerId, {friendTag}, std::move(onComplete), Reported(std::move(onFail)));
+    const auto onSet = [=] {
+        if (friends) {
+            const auto found = std::ranges::find(*friends, playerId, &platform::FriendInfo::playerId);
+            if (found != friends->end())
+                found->tags = {friendTag};
+        }
+        Invoke(onComplete);
+    };
+    BackendService().SetFriendTags(playerId, {friendTag}, onSet, Reported(std::move(onFail)));
 }
 
 std::string ZBBackend::GetFriendNickname(const std::string& playerId)

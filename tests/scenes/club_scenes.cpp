@@ -193,6 +193,7 @@ void RegisterClubScenes()
 {
     RegisterSquadScenes();
     RegisterEventScenes();
+    RegisterLeagueScenes();
     for (const auto& [name, club] : {std::pair{"first-day", Club::FirstDay},
                                      {"new-club", Club::New},
                                      {"rich-club", Club::Rich},

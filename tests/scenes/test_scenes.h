@@ -21,6 +21,8 @@ void RegisterClubScene(const char* name, void (*prepare)());
 void RegisterSquadScenes();
 // "event-club" is a new club in the first league that may play events, with two tokens.
 void RegisterEventScenes();
+// "near-promotion" is one win from the second league; "fourth-league" and "beyond-the-leagues" are further up.
+void RegisterLeagueScenes();
 
 // Leaves the tracker as the match scene would, after an innings in which every ball went for that many runs.
 std::shared_ptr<ZBMatch> FinishTestMatch(const ZBMatchData& definition, ZBMatchTracker::ZBMatchGenre genre,

@@ -31,11 +31,25 @@ struct Progress {
     // The line that is running, or -1 before the first.
     int line = -1;
     int restarts = 0;
+    // The first is the one that the options describe.
+    int device = 1;
     DateTime now;
 };
 
-// The process never gets as far as its handler.
+// The process never gets as far as their handlers.
 const Command restart{"restart", "a new process on the same data, with no chance to save first", nullptr};
+const Command device{"device NUMBER",
+                     "a restart on that device, with its own data but the same backend; the first is 1", nullptr};
+
+Options OnDevice(Options options, int number)
+{
+    if (number == 1)
+        return options;
+    if (options.backendFile.empty())
+        options.backendFile = options.dataFolder / "backend.db";
+    options.dataFolder /= fmt::format("device{}", number);
+    return options;
+}
 
 void PrintFailure(const Script& script, int line, std::string_view problem)
 {
@@ -81,7 +95,7 @@ void PlayGame(const Script& script, const DriveOptions& options, Progress& progr
     RegisterTestScenes();
 
     Application application;
-    require(application.Start(options.game, Application::Display::None));
+    require(application.Start(OnDevice(options.game, progress.device), Application::Display::None));
     const auto step = [&] {
         application.GetEngine().Step();
         require(Status::Ok());
@@ -98,7 +112,9 @@ void PlayGame(const Script& script, const DriveOptions& options, Progress& progr
     while (++progress.line < Count(script.lines)) {
         const ScriptLine& line = script.lines[progress.line];
         const Command* command = Command::Find(line.command);
-        if (command == &restart) {
+        if (command == &device)
+            progress.device = std::atoi(line.arguments[0].c_str());
+        if (command == &restart || command == &device) {
             progress.now = Clock::UtcNow();
             Leave(restarting);
         }
