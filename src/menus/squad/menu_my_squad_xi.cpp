@@ -247,7 +247,8 @@ ui::Piece<ui::Element> Menu_MySquadXI::BenchPanel()
                    ui::Row(pager("chevron_left", -1).BIND(btnBenchPrev), pager("chevron_right", 1).BIND(btnBenchNext))
                        .Gap(8))
                    .Gap(8)
-                   .At(ui::anchor::bottomRight))
+                   .At(ui::anchor::bottomRight)
+                   .Margin(theme::gap))
         .Padding(theme::gap)
         .Gap(theme::smallGap)
         .Hidden()
@@ -418,7 +419,7 @@ void Menu_MySquadXI::ShowBench()
     }
     const Vec2 size = isAbsorbMode ? wideBench : narrowBench;
     ui::Edit(*benchPlayerList).DesignSize(size.x, size.y);
-    ui::Edit(*benchPlayerList->ParentElement()).Margin({0, 0, 0, isAbsorbMode ? theme::tapSize : 0});
+    ui::Edit(*benchPlayerList->ParentElement()).Margin({0, 0, 0, isAbsorbMode ? theme::tapSize + theme::gap : 0});
     ui::SlideIn(*benchUI, {0, slideDistance});
     ZBMenuAudio::BagOpenDetails();
     RefreshBench();

@@ -331,7 +331,7 @@ void UISquadCricketerDetails::ShowIdentity()
     txtName->SetText(fullName);
     txtNumber->SetText("#" + cricketer.GetInfo(CricketerInfoType::KitNumber));
     const std::string nation = cricketer.GetInfo(CricketerInfoType::Nationality);
-    const auto* nationRow = ZBData::nationality.Find(nation);
+    const auto* nationRow = ZBData::nationality.Find(ToLower(nation));
     txtNationality->SetText(nationRow ? nationRow->name : nation);
     txtCardType->SetText(cricketer.GetCardType() ? cricketer.GetCardType()->name : "");
     txtOvrBat->SetText(Number(cricketer.GetBattingOvr()));
