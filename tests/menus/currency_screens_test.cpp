@@ -69,5 +69,40 @@ TEST_F(CurrencyScreens, AVideoOfferShowsNoPriceAndTheCornerFollowsThePlayersXp)
     EXPECT_EQ(corner->currencyXP->text->GetText(), User().GetLevelXPNumbers());
 }
 
+TEST_F(CurrencyScreens, TokensComeForAPriceOrAWholeVideoAndTheHostIsTold)
+{
+    Start();
+    std::vector<std::string> bought;
+    ShowShop(robot, [&](const StoreItemData& offer) { bought.push_back(offer.id); });
+    const auto tokens = [] { return User().Get(CurrencyType::EC); };
+    const auto leavePack = [&] {
+        ASSERT_TRUE(robot.Until([] { return IsOn(ScreenType::Menu_PackOpening); }, 10));
+        while (IsOn(ScreenType::Menu_PackOpening))
+            ASSERT_TRUE(robot.Tap("#Menu_PackOpening/#btnContinue"));
+    };
+    const int before = tokens(), cashBefore = User().Get(CurrencyType::CR);
+
+    ASSERT_TRUE(robot.Tap("#buyPackButton[0]"));
+    ASSERT_TRUE(robot.Tap("#btnCloseAd"));
+    robot.Wait(6);
+    EXPECT_TRUE(robot.Sees("\"Video failed\""));
+    ASSERT_TRUE(robot.Tap("#btnAccept"));
+    EXPECT_EQ(tokens(), before);
+
+    ASSERT_TRUE(robot.Tap("#buyPackButton[0]"));
+    ASSERT_NO_FATAL_FAILURE(leavePack());
+    EXPECT_EQ(tokens(), before + 2);
+    EXPECT_TRUE(robot.Sees("\"Back in\""));
+
+    ASSERT_TRUE(robot.Tap("#buyPackButton[1]"));
+    ASSERT_TRUE(robot.Tap("#btnAccept"));
+    ASSERT_NO_FATAL_FAILURE(leavePack());
+    EXPECT_EQ(bought, (std::vector<std::string>{"tokens-a-video", "tokens-b-few"}));
+
+    Start();
+    EXPECT_EQ(tokens(), before + 5);
+    EXPECT_EQ(User().Get(CurrencyType::CR), cashBefore - 1200);
+}
+
 } // namespace
 } // namespace luminars

@@ -111,14 +111,16 @@ Status DeleteSave(Session&, const Arguments&)
 Status Balance(Session& session, const Arguments& arguments)
 {
     const std::string& code = arguments[0];
-    const std::optional<int> amount = ParseInt(arguments[1]);
+    const CurrencyType currency = code == "CR" ? CurrencyType::CR : CurrencyType::GD;
+    const std::optional<int> amount =
+        arguments.size() > 1 ? ParseInt(arguments[1]) : ZBMainData::file->userData.Get(currency);
     if (!amount || (code != "CR" && code != "GD"))
         return Status::Failure("a balance is CR or GD, and a whole number");
     const std::string counter = fmt::format("#MenuTopBar/#{}/\"{}\"", code == "CR" ? "btnCash" : "btnGold", *amount);
     constexpr float patience = 5;
     if (!session.robot.Until([&] { return Robot::Sees(counter); }, patience))
         return Status::Failure("the top bar shows another amount");
-    if (Status inSave = Saved(session, {"userData.currencies." + code, arguments[1]}); !inSave)
+    if (Status inSave = Saved(session, {"userData.currencies." + code, std::to_string(*amount)}); !inSave)
         return inSave;
 
     // The answer may come after this has given up.
@@ -133,7 +135,8 @@ Status Balance(Session& session, const Arguments& arguments)
     return Status::Ok();
 }
 
-const Command balance{"balance CR|GD AMOUNT", "checks it on the top bar, in the save file and on the backend", Balance};
+const Command balance{"balance CR|GD [AMOUNT]", "checks it on the top bar, in the save file and on the backend",
+                      Balance};
 const Command deleteSave{"delete-save", "removes the save file; follow it with restart", DeleteSave};
 const Command saved{"saved PATH [VALUE]", "prints or checks a value of the save file, such as userData.matchesPlayed",
                     Saved};

@@ -41,9 +41,7 @@ private:
 
 UIBattlepassTierPrize::UIBattlepassTierPrize()
 {
-    const auto cell = [](bool isPremium) {
-        return ui::Make<UIPrizeCell>(isPremium).Margin({cellInset, 0}).Height(0).Grow();
-    };
+    const auto cell = [](bool isPremium) { return ui::Make<UIPrizeCell>(isPremium).Margin({cellInset, 0}).Grow(); };
     ui::Edit(*this)
         .Flow(ui::Flow::Column)
         .Gap(8)
@@ -89,16 +87,22 @@ void UIBattlepassTierPrize::Set(std::shared_ptr<ZBBattlepassProgress> progress, 
     show(*prizePremium, progress->GetBattlepassPremiumReward(index), progress->rewardsPremiumClaimed, onClaimPremium);
 }
 
+// Afterwards the banner's mark may be out of date.
+void Award(const ZBPack& pack)
+{
+    Menus().AwardPack(pack, [] { Menus().RefreshScreen(); });
+}
+
 void OnClaimFree(int index, ZBBattlepassProgress& progress, const ZBPack& pack)
 {
     if (progress.ClaimRewardFree(index))
-        Menus().AwardPack(pack);
+        Award(pack);
 }
 
 void OnClaimPremium(int index, ZBBattlepassProgress& progress, const ZBPack& pack)
 {
     if (progress.ClaimRewardPremium(index))
-        Menus().AwardPack(pack);
+        Award(pack);
 }
 
 // The season pass: its ladder of prizes, and the quests that climb it.
@@ -139,9 +143,9 @@ void Menu_Battlepass::Build()
     tabs->tabs[Quests]->Add(theme::Badge().Hidden().BIND(attentionQuests));
 
     auto labels =
-        ui::Column(PrizeTrackLabel(false).Height(0).Grow(),
+        ui::Column(PrizeTrackLabel(false).Grow(),
                    ui::Stack(ui::Picture(art::picture::Currency(CurrencyType::QuestXP)).Size(64)).Height(trackHeight),
-                   PrizeTrackLabel(true).Height(0).Grow())
+                   PrizeTrackLabel(true).Grow())
             .Gap(8);
     Add(theme::Page(
             theme::PageOptions{.title = "Season pass", .corner = std::move(tabRow)},

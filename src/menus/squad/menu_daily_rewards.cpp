@@ -76,18 +76,16 @@ REGISTER_SCREEN(Menu_DailyRewards);
 void Menu_DailyRewards::Build()
 {
     constexpr float titleHeight = 56, cellGap = 16;
-    auto week = ui::Row(ui::Column(ui::Stack().Height(titleHeight), PrizeTrackLabel(false).Height(0).Grow(),
-                                   PrizeTrackLabel(true).Height(0).Grow())
-                            .Gap(cellGap))
-                    .Gap(cellGap)
-                    .BIND(calendar);
+    auto week =
+        ui::Row(ui::Column(ui::Stack().Height(titleHeight), PrizeTrackLabel(false).Grow(), PrizeTrackLabel(true).Grow())
+                    .Gap(cellGap))
+            .Gap(cellGap)
+            .BIND(calendar);
     for (Day& day : days) {
         week->Add(ui::Column(theme::Heading().TextSize(52).CenterText().Height(titleHeight).BIND(day.txtDay),
-                             ui::Make<UIPrizeCell>(false).Height(0).Grow().BIND(day.free),
-                             ui::Make<UIPrizeCell>(true).Height(0).Grow().BIND(day.premium))
+                             ui::Make<UIPrizeCell>(false).Grow().BIND(day.free),
+                             ui::Make<UIPrizeCell>(true).Grow().BIND(day.premium))
                       .Gap(cellGap)
-                      .Width(0)
-                      .AlignSelf(Align::Stretch)
                       .Grow());
         day.free->foot->Add(ui::Make<UITimerLabel>().At(ui::anchor::center).BIND(day.timerNextDay));
     }

@@ -55,14 +55,14 @@ public:
     void Build() override
     {
         SetAsPopup();
-        Add(theme::Popup(theme::PopupOptions{.title = "Inbox", .width = 1200, .height = 760},
+        Add(theme::Popup(theme::PopupOptions{.title = "Inbox", .width = 1200},
                          theme::Body("Couldn't connect to server. Check you are online and try again.")
                              .Tint(theme::color::danger)
                              .Hidden()
                              .BIND(offlineNotice),
                          ui::Stack(ui::ScrollDown(ui::Column().Gap(theme::smallGap).BIND(list)),
                                    theme::EmptyNote("No gifts are waiting for you", "card_giftcard").BIND(noItems))
-                             .Grow()));
+                             .MinHeight(320)));
     }
 
     void Focus() override

@@ -14,6 +14,8 @@
 #include "widgets/ui_timer_label.h"
 #include "widgets/zb_menu_audio.h"
 
+#include <algorithm>
+
 namespace luminars {
 namespace {
 
@@ -55,16 +57,21 @@ UIPackInfoSpeedUp::UIPackInfoSpeedUp()
                         .AlignSelf(Align::Stretch);
     ui::Edit(*timer->txtTimer).TextSize(72);
 
-    auto buttons = theme::ButtonRow(
-        theme::PrimaryButton("Start unlock", "lock_open").BIND(btnStartUnlock).OnClick([this] { StartUnlock(); }),
-        theme::Caption("Another pack is unlocking").CenterText().BIND(btnAnotherPackUnlocking),
-        ui::Column(
-            theme::Subheading().TextSize(34).CenterText().BIND(txtReduceText),
-            theme::SecondaryButton("WATCH", "play_circle_filled").BIND(btnVideo).OnClick([this] { WatchVideo(); }))
-            .Gap(8)
-            .BIND(videoOffer),
-        ui::Make<UIButtonCurrency>("Open now", color::gold).AlignSelf(Align::End).BIND(btnGold),
-        theme::PrimaryButton("Open").BIND(btnOpennow).OnClick([this] { OpenNow(); }));
+    auto buttons =
+        ui::Row(
+            theme::PrimaryButton("Start unlock", "lock_open").BIND(btnStartUnlock).OnClick([this] { StartUnlock(); }),
+            theme::Caption("Another pack is unlocking").CenterText().BIND(btnAnotherPackUnlocking),
+            ui::Column(
+                theme::Subheading().TextSize(34).CenterText().BIND(txtReduceText),
+                theme::SecondaryButton("WATCH", "play_circle_filled").BIND(btnVideo).OnClick([this] { WatchVideo(); }))
+                .Gap(8)
+                .BIND(videoOffer),
+            ui::Make<UIButtonCurrency>("Open now", color::gold).BIND(btnGold),
+            theme::PrimaryButton("Open").BIND(btnOpennow).OnClick([this] { OpenNow(); }))
+            .AlignItems(Align::End);
+    for (ui::Element* choice : buttons->Items())
+        choice->EditLayout().grow = 1;
+    btnAnotherPackUnlocking->EditLayout().alignSelf = Align::Center;
 
     auto popup = theme::Popup(
         theme::PopupOptions{.width = 1360, .height = 780},
@@ -253,12 +260,11 @@ void UIBagControl::Setup(Action onChange, bool hide)
     for (const auto& slot : Slots().packsToOpen)
         Slots().ValidatePack(*slot);
 
-    const auto makeTile = [] { return ui::Make<UIPackItem>(UIPackItem::Look::Slot).Name("slot").Width(0).Grow(); };
+    const auto makeTile = [] { return ui::Make<UIPackItem>(UIPackItem::Look::Slot).Name("slot").Grow(); };
     packs.clear();
     for (UIPackItem* tile : ui::PopulateUIList(*this, Slots().SlotCount, makeTile, ui::Existing::Reuse)) {
         const int index = Count(packs);
         packs.emplace_back(tile);
-        tile->EditLayout().alignSelf = Align::Stretch;
         const auto slot = HasIndex(Slots().packsToOpen, index) ? Slots().packsToOpen[index] : nullptr;
         if (!slot || slot->state == State::Complete) {
             tile->SetEmpty();

@@ -48,6 +48,8 @@ UIBattlepassButton::UIBattlepassButton(Look look) : look(look)
                             ui::Make<UITimerLabel>(UITimerLabel::Look::Chip, "Ends in").BIND(standardSeasonTimer))
                      .Padding({theme::gap, theme::panelPadding}));
     } else {
+        // The bar and the numbers lie right over it here.
+        scenery->alpha = 0.4f;
         auto& line = tile.Add(ui::Row(ui::Picture().Size(look == Look::Reward ? 120 : 92).BIND(logo), standing.Grow())
                                   .Gap(16)
                                   .Padding({16, 8, theme::gap, 8}));

@@ -54,8 +54,8 @@ UIHouseAdCard::UIHouseAdCard()
                 theme::Body().OneLine().BIND(txtReward), theme::NumberDisc({}, color::gold).BIND(txtCountdown),
                 theme::IconButton("close").Name("btnCloseAd").OnClick([this] { CloseEarly(); }));
     ui::Edit(*this).Cover().Add(
-        ui::Column(ui::Picture(art::picture::stadium).Fit(ui::Fit::Cover).Cover().Margin(-theme::margin), header,
-                   ui::Row(words.Grow(), ui::Stack().Size(820, 700).BIND(stage)).Padding({96, 0}).Grow(),
+        ui::Column(ui::Picture(art::picture::stadium).Fit(ui::Fit::Cover).Cover().Alpha(0.55f).Margin(-theme::margin),
+                   header, ui::Row(words.Grow(), ui::Stack().Size(820, 700).BIND(stage)).Padding({96, 0}).Grow(),
                    theme::ProgressBar(color::gold).BIND(timeBar))
             .Padding(theme::margin)
             .Box({.color = color::deep})

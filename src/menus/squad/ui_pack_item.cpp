@@ -100,7 +100,7 @@ void UIPackItem::SetTease(const ZBReward& reward)
     if (!teaseItemCard) {
         ui::Edit(*picture).Add(
             ui::Make<UIPlayerCard>(UIPlayerCard::Detail::Plain).Cover().BIND(teaseItemCard),
-            ui::Picture(art::picture::sparkle).Size(72).CenterOn({0.76f, 0.14f}).BIND(teaseParticles));
+            ui::Picture(art::picture::sparkle).Size(44).CenterOn({0.76f, 0.12f}).BIND(teaseParticles));
         ui::Pulse(*teaseParticles, 0.4f);
     }
     if (timer)

@@ -54,9 +54,9 @@ void UIPrizeCell::SetState(State state)
     light->SetActive(isReady);
 
     readyAnimation.Kill();
-    prize->packImage->SetLocalScale(1);
+    prize->btn->SetLocalScale(1);
     if (isReady)
-        readyAnimation = ui::Pulse(*prize->packImage);
+        readyAnimation = ui::Pulse(*prize->btn, 0.04f);
 }
 
 ui::Piece<ui::Element> PrizeTrackLabel(bool isPremium)
