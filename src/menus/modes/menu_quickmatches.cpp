@@ -68,6 +68,7 @@ private:
 
     void Update() override;
     void Refresh();
+    void ShowBattlepass();
     void StartCountdown(DateTime serverTime);
     void LoadCurrentTier(int tier);
     void ShowCurrentTier() { LoadCurrentTier(ZBSpecialEventProgressData::GetCurrentTier(*progress, *currentEvent)); }
@@ -126,11 +127,13 @@ void Menu_Quickmatches::Build()
                           ui::Make<UIEventTokens>([this] { OpenShop(); }).BIND(tokens))
                       .Gap(theme::smallGap)
                       .AlignItems(Align::Center);
-    Add(ui::Picture().Fit(ui::Fit::Cover).Tint(color::quiet).Cover().BIND(theming.logoBg));
+    Add(ui::Picture().Fit(ui::Fit::Cover).Tint(color::outline).Cover().BIND(theming.logoBg));
     Add(theme::Page(theme::PageOptions{.corner = std::move(corner)},
                     ui::Row(Summary(), ui::Make<UITabGroup>().Grow().BIND(tabGroup)))
             .BIND(page));
     Add(ui::Make<art::ConfettiCannon>().Cover().BIND(animMatchWon));
+    // The scenery is darkest behind the title.
+    theming.logoBg->gradient = color::text;
     theming.txtTitle = page->txtTitle;
     theming.textColor1 = {theming.txtTitle, theming.txtHowToPlay};
     theming.textColor2 = {theming.txtSubtitle, txtLeaderboardRanking, txtScore};
@@ -240,7 +243,17 @@ void Menu_Quickmatches::Open()
         OnLeaderboardTabOpened();
     }
     MenuGroup::Open();
+    ShowBattlepass();
+    // A restart that leads straight here has not loaded the seasons yet.
+    if (!Progress().GetCurrentBattlepass())
+        Progress().battlepass.DownloadBattlepassData(whileEnabled.Guard([this] { ShowBattlepass(); }));
+}
+
+void Menu_Quickmatches::ShowBattlepass()
+{
+    btnBattlepass->SetActive(true);
     btnBattlepass->Set(Progress().GetCurrentBattlepass(), {}, false);
+    btnBattlepass->SetActive(btnBattlepass->button->IsActive());
 }
 
 void Menu_Quickmatches::Focus()

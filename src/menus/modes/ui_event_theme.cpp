@@ -303,7 +303,7 @@ UISpecialEventsPanel::UISpecialEventsPanel()
         ui::Column(
             ui::Row(theme::IconButton("arrow_back").Name("btnCloseEvents").OnClick(close), theme::Title("Events"))
                 .Height(96),
-            ui::Make<UISpecialEventSpawner>().Height(posterHeight + theme::gap).BIND(specialEventSpawner))
+            ui::Make<UISpecialEventSpawner>().Grow().BIND(specialEventSpawner))
             .Padding({theme::margin, theme::topBarHeight + theme::gap, theme::margin, theme::margin})
             .Cover());
 }

@@ -72,7 +72,8 @@ ui::Piece<ui::Element> UIQuickmatchTier::Matches()
                        theme::PrimaryButton("Play", "play_arrow").Grow().BIND(btnPlay),
                        theme::SecondaryButton("Locked", "lock").Disabled().Grow().BIND(btnDisabled),
                        theme::SecondaryButton("Event over", "timer_off").Disabled().Grow().BIND(stateOver))
-                   .Height(theme::buttonHeight))
+                   .Height(theme::buttonHeight)
+                   .BIND(playRow))
         .Gap(theme::smallGap)
         .Justify(Align::Center);
 }
@@ -91,7 +92,7 @@ ui::Piece<ui::Element> UIQuickmatchTier::Prize()
                              .Justify(Align::Center)
                              .BIND(stateClaimed))
                    .Grow(),
-               theme::Subheading().Plain().TextSize(38).CenterText().BIND(txtRewardName),
+               theme::Subheading().Plain().TextSize(38).Wrap(2).CenterText().BIND(txtRewardName),
                theme::PrimaryButton("Claim").BIND(btnClaimReward))
         .Gap(8)
         .Padding(20)
@@ -122,9 +123,10 @@ void UIQuickmatchTier::Setup(int tierIndex, int nextMatchIndex, int rawMatchInde
                                               tier.evt->format.tiers[tierIndex].balls));
     stateLocked->SetActive(isLocked);
     stateComplete->SetActive(isFinished);
-    stateOver->SetActive(!isFinished && isOver);
-    btnDisabled->SetActive(!isFinished && !isOver && isLocked);
-    btnPlay->SetActive(!isFinished && !isOver && !isLocked);
+    playRow->SetActive(!isFinished);
+    stateOver->SetActive(isOver);
+    btnDisabled->SetActive(!isOver && isLocked);
+    btnPlay->SetActive(!isOver && !isLocked);
     btnPlay->SetOnClick([=] { Invoke(onClick, tierIndex, nextMatchIndex, rawMatchIndex); });
 
     energyCost = tier.energyCost;

@@ -43,7 +43,8 @@ private:
     void Update() override;
     void ShowReward(int tierIndex, bool isFinished, const ZBQuickmatchTier& tier, Action onClaimReward);
 
-    Handle<ui::Element> matchParent, stateLocked, stateComplete, stateOver, stateClaimed, costParent, prizeLight;
+    Handle<ui::Element> matchParent, playRow, stateLocked, stateComplete, stateOver, stateClaimed, costParent,
+        prizeLight;
     Handle<ui::Label> txtHeading, txtHint, txtRewardName;
     Handle<ui::Button> btnPlay, btnDisabled, btnClaimReward;
     Handle<UICurrencyButton> currency;

@@ -1,0 +1,222 @@
+#include "data/sheet_match.h"
+#include "data/sheet_star_requirements.h"
+#include "engine/base/serialize.h"
+#include "match/zb_match.h"
+#include "menus/modes/ui_trophy_leaderboard.h"
+#include "meta/zb_special_event.h"
+#include "services/mp_center.h"
+#include "services/zb_backend.h"
+#include "support/menus_fixture.h"
+#include "support/screen_sample.h"
+
+namespace luminars {
+namespace {
+
+using enum ScreenType;
+using drive::Robot;
+
+ZBSpecialEventProgressData& Events()
+{
+    return ZBMainData::file->progressData.specialEventProgressData;
+}
+
+// The earliest event is a running chase, with series of 2, 3, 3, 3 and 4 matches.
+SpecialEventPtr Chase()
+{
+    return Events().eventsCurrently.front();
+}
+
+ZBSpecialEventProgress& ChaseRecord()
+{
+    return *ZBMainData::file->progressData.GetEvent(Chase()->id);
+}
+
+void OpenChase(Robot& robot, int nextMatchIndex = 0, int tiersClaimed = -1)
+{
+    ChaseRecord().nextMatchIndex = nextMatchIndex;
+    ChaseRecord().lastRewardEarned = tiersClaimed;
+    Menus().GoToEventScreen(Chase());
+    robot.Wait(1);
+}
+
+const ScreenSample lastSeries{Menu_Quickmatches, "last-series", [](Robot& robot) { OpenChase(robot, 13, 4); }};
+const ScreenSample prizeWaiting{Menu_Quickmatches, "prize", [](Robot& robot) { OpenChase(robot, 6, 1); }};
+const ScreenSample lockedSeries{Menu_Quickmatches, "locked", [](Robot& robot) {
+                                    ZBMainData::file->userData.Subtract(CurrencyType::EC, 10);
+                                    OpenChase(robot);
+                                    EXPECT_TRUE(robot.Tap("#btnNext"));
+                                }};
+const ScreenSample leaderboard{Menu_Quickmatches, "leaderboard", [](Robot& robot) {
+                                   OpenChase(robot);
+                                   EXPECT_TRUE(robot.Tap("\"Leaderboard\""));
+                               }};
+const ScreenSample shop{Menu_Quickmatches, "shop", [](Robot& robot) {
+                            OpenChase(robot);
+                            EXPECT_TRUE(robot.Tap("\"Token shop\""));
+                        }};
+const ScreenSample posters{Menu_MainHubScreen, "events", [](Robot& robot) { EXPECT_TRUE(robot.Tap("#btnAllEvents")); }};
+
+class EventScreensTest : public MenusFixture {
+protected:
+    void SetUp() override { Start("event-club"); }
+
+    // Has the backend announce only a changed copy of the chase.
+    static void Announce(const std::function<void(ZBSpecialEvent&)>& change)
+    {
+        ZBQuickmatchEventDataDownload download{{*Chase()}};
+        change(download.events.front());
+        ZBBackend::titleData[ZBBackend::KEY_EVENTDATA] = ToJson(download);
+        Menus().DownloadSpecialEventData();
+    }
+
+    // Wins the event's next match with sixes, and goes through the after-match flow. Answers the runs scored.
+    int WinNextMatch()
+    {
+        ZBMatchTracker::currentMatchTrackerData.booking = {};
+        ZBMatchTracker::currentMatchTrackerData.matchIndex = ChaseRecord().nextMatchIndex;
+        ZBMatchData definition = ZBData::match.Get("Quickmatch_00");
+        definition.matchType = ZBMatchData::eMatchType::aITargetChase;
+        definition.balls = 12;
+        definition.target = 20;
+        const auto match = FinishTestMatch(definition, ZBMatchTracker::ZBMatchGenre::Quickmatches, 6);
+        ZBMatchTracker::currentMatchTrackerData.countTowardsRunsPack = false;
+        Menus().GoToResults();
+        Menus().FinishedMatchFlow();
+        robot.Wait(3);
+        return match->GetCompletion(ZBData::starRequirements.Get("runsCume"), "");
+    }
+
+    void PickFive()
+    {
+        ASSERT_TRUE(robot.Tap("#actualTier/#btnPlay"));
+        robot.Wait(1);
+        for (int i = 0; i < 5; ++i)
+            ASSERT_TRUE(robot.Tap("#benchList/#card[0]"));
+    }
+};
+
+TEST_F(EventScreensTest, AWinIsScoredOnceOnTheEventPlayedWhicheverIsSelected)
+{
+    OpenChase(robot);
+    ChaseRecord().score = 100;
+    Events().SelectEvent(1);
+    const int runs = WinNextMatch();
+    ASSERT_GT(runs, 0);
+    ASSERT_TRUE(IsOn(Menu_Quickmatches));
+    EXPECT_TRUE(Robot::Sees(fmt::format("#scoreParent/\"{}\"", 100 + runs)));
+
+    Menus().GoToGoldBuy(StoreTab::Gold);
+    Menus().GoBack();
+    EXPECT_EQ(ChaseRecord().score, 100 + runs);
+    EXPECT_EQ(ChaseRecord().nextMatchIndex, 1);
+
+    int posted = 0;
+    ZBBackend::RequestLeaderboardAroundPlayer(
+        [&](const platform::Leaderboard& board) {
+            posted = std::ranges::find(board, MPCenter::PlayerID, &platform::LeaderboardEntry::playerId)->statValue;
+        },
+        fmt::format("event_tier_{}_1", Chase()->id));
+    robot.Wait(1);
+    EXPECT_EQ(posted, 100 + runs);
+}
+
+TEST_F(EventScreensTest, AScoreThatIsNotCumulativeIsReplaced)
+{
+    Announce([](ZBSpecialEvent& evt) { evt.leaderboardCumulative = false; });
+    OpenChase(robot);
+    ChaseRecord().score = 1000;
+    const int runs = WinNextMatch();
+    EXPECT_GT(runs, 0);
+    EXPECT_EQ(ChaseRecord().score, runs);
+}
+
+TEST_F(EventScreensTest, PrizesAreOfferedInOrder)
+{
+    OpenChase(robot, 5);
+    ASSERT_TRUE(robot.Tap("#btnNext"));
+    EXPECT_TRUE(Robot::Sees("\"Claim the prize of series 1 first.\""));
+    EXPECT_FALSE(Robot::Sees("#btnClaimReward"));
+
+    ASSERT_TRUE(robot.Tap("#btnPrev"));
+    ASSERT_TRUE(robot.Tap("#btnClaimReward"));
+    EXPECT_EQ(ChaseRecord().lastRewardEarned, 1);
+    robot.Wait(1);
+    ASSERT_TRUE(robot.Tap("#Menu_PackOpening/#btnContinue"));
+    robot.Wait(1);
+    EXPECT_TRUE(Robot::Sees("\"SERIES 2/5\""));
+    EXPECT_TRUE(Robot::Sees("#btnClaimReward"));
+}
+
+TEST_F(EventScreensTest, AnEventThatEndsDuringSquadSelectionTakesNoTokens)
+{
+    OpenChase(robot);
+    ASSERT_NO_FATAL_FAILURE(PickFive());
+    Clock::Skip(TimeSpan::FromHours(13));
+    ASSERT_TRUE(robot.Tap("#btnFinishSquadSelect"));
+    robot.Wait(1);
+    EXPECT_TRUE(Robot::Sees("\"This event has ended.\""));
+    EXPECT_EQ(User().Get(CurrencyType::EC), 10);
+    EXPECT_EQ(ZBMatchTracker::CurrentStaticMatch(), nullptr);
+}
+
+TEST_F(EventScreensTest, AnEventWithBadDataDoesNoHarm)
+{
+    Announce([](ZBSpecialEvent& evt) {
+        evt.logoId = "../../etc/passwd";
+        evt.leaderboard = "nothing";
+        evt.format.tiers[0].criteria.clear();
+        evt.format.tiers[0].rewardPack = "nothing";
+        evt.format.tiers[1].matchid = "nothing";
+    });
+    OpenChase(robot);
+    ASSERT_TRUE(robot.Tap("#actualTier/#btnPlay"));
+    EXPECT_TRUE(IsOn(Menu_SquadSelect));
+
+    WinNextMatch();
+    WinNextMatch();
+    EXPECT_EQ(ChaseRecord().score, 0);
+    ASSERT_TRUE(robot.Tap("#btnClaimReward"));
+    ASSERT_TRUE(robot.Tap("#actualTier/#btnPlay"));
+    EXPECT_TRUE(Robot::Sees("\"Match unavailable\""));
+    EXPECT_EQ(User().Get(CurrencyType::EC), 2);
+}
+
+TEST_F(EventScreensTest, TheCarouselWrapsAndWaitsLongerAfterAnArrow)
+{
+    EXPECT_EQ(Events().CurrentEventIndex(), 1);
+    robot.Wait(5);
+    EXPECT_EQ(Events().CurrentEventIndex(), 2);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(robot.Tap("#specialEventControl/#btnPrev"));
+    robot.Wait(14);
+    EXPECT_EQ(Events().CurrentEventIndex(), Events().GetEventCount() - 1);
+    robot.Wait(2);
+    EXPECT_EQ(Events().CurrentEventIndex(), 0);
+}
+
+TEST_F(EventScreensTest, TheFirstLeagueCannotPlayEvents)
+{
+    Progress().trophiesProgress.points = 0;
+    Menus().menuSystem->RefreshMenu();
+    EXPECT_TRUE(Robot::Sees("#lockedProgress"));
+    EXPECT_FALSE(robot.Tap("#specialEventControl/#btnQuickmatch"));
+}
+
+TEST_F(EventScreensTest, ThePlayersOwnEntryTakesTheLastRowForGood)
+{
+    OpenChase(robot);
+    ASSERT_TRUE(robot.Tap("\"Leaderboard\""));
+    robot.Wait(1);
+    EXPECT_TRUE(Robot::Sees("#UITrophyLeaderboardItem[9]/#bgMine"));
+    EXPECT_TRUE(Robot::Sees("#UITrophyLeaderboardItem[9]/\"Durban Storm\""));
+
+    // The answer about the row's earlier entry is still on its way, and the new entry has no records to overrule it.
+    auto* row = Menus().menuSystem->CurrentMenu()->GetInChildren<UITrophyLeaderboardItem>();
+    row->Set(platform::LeaderboardEntry(row->entry), "SquadOverall");
+    row->Set({.playerId = "stranger", .displayName = "<b>Bold</b> XI"}, "SquadOverall");
+    robot.Wait(1);
+    EXPECT_TRUE(Robot::Sees("#UITrophyLeaderboardItem[0]/\"<b>Bold</b> XI\""));
+}
+
+} // namespace
+} // namespace luminars
