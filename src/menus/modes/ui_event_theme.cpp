@@ -125,7 +125,7 @@ ui::Piece<ui::Element> UIEventTheme::Buttons()
         button(theme::PrimaryButton("Play")).OnClick(openEvent).BIND(btnQuickmatch),
         button(theme::SecondaryButton("Coming soon")).OnClick(explain).BIND(btnQuickmatchDisabled),
         ui::Row(ui::Icon("lock", 36, color::gold),
-                theme::Subheading("Reach " + ZBData::trophies.Clamped(1).leagueName).TextSize(32).Wrap(2).CenterText())
+                theme::Subheading("Reach\n" + ZBData::trophies.Clamped(1).leagueName).TextSize(32).Wrap(2).CenterText())
             .Box({.color = color::deep, .radius = theme::radius, .outline = color::outline, .outlineWidth = 3})
             .Padding({theme::smallGap, 0})
             .Gap(8)
