@@ -23,16 +23,6 @@ using MatchType = ZBMatchData::eMatchType;
 
 constexpr double frameRateInterval = 0.5;
 
-void LoadRoster()
-{
-    // Nobody has signed in, so the backend's roster has not come.
-    if (ZBBackend::cricketersFromServer.empty()) {
-        for (const auto& record : ZBData::zBCricketer)
-            ZBBackend::cricketersFromServer.push_back(&record);
-    }
-    MasterCricketerList::PopulateList();
-}
-
 std::shared_ptr<ZBTeam> Side(const ZBTeam& row, int overall)
 {
     const std::shared_ptr<ZBTeam> team = row.Copy();
@@ -65,11 +55,20 @@ void Begin(const std::shared_ptr<ZBMatch>& match, std::shared_ptr<ZBMatchData> d
 
 } // namespace
 
+void FallBackOnBuiltInRoster()
+{
+    if (!ZBBackend::cricketersFromServer.empty())
+        return;
+    for (const auto& record : ZBData::zBCricketer)
+        ZBBackend::cricketersFromServer.push_back(&record);
+}
+
 void TestMatch::Prepare() const
 {
     if (!ZBMainData::isLoaded)
         ZBMainData::Setup();
-    LoadRoster();
+    FallBackOnBuiltInRoster();
+    MasterCricketerList::PopulateList();
     ZBUtil::autoPlayWithAI = testAutoPlayWithAI;
     if (testTutorial) {
         const auto definition = DownloadMatchData::MakeCopyOfMatchData(ZBData::match.Tutorial_01());

@@ -12,6 +12,9 @@ namespace ui {
 class Label;
 }
 
+// In a scene that is opened by itself nobody has signed in, so the built-in records stand in for the backend's.
+void FallBackOnBuiltInRoster();
+
 // What the match scenes play when they are opened by themselves.
 struct TestMatch {
     ZBMatchData::eMatchType matchType = ZBMatchData::eMatchType::aITargetChase;

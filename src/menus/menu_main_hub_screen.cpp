@@ -196,23 +196,25 @@ ui::Piece<ui::Element> Menu_MainHubScreen::Shortcuts()
     const auto shortcut = [](const char* name, std::string_view icon, Action action) {
         return theme::IconButton(icon).Size(theme::tapSize).Name(name).OnClick(std::move(action));
     };
-    return ui::Column(
-               ui::Column(shortcut("btnGooglePlayAchievements", "emoji_events",
-                                   [] { platform::Get().gameServices.ShowAchievements(); }),
-                          shortcut("btnGooglePlayLeaderboards", "leaderboard",
-                                   [] { platform::Get().gameServices.ShowLeaderboards(); }))
-                   .Gap(theme::smallGap)
-                   .BIND(googlePlayParent),
-               shortcut("", "forum", OpenDiscord).BIND(btnDiscord),
-               shortcut("", "mail", ZBUtil::ShowFeedbackEmail).BIND(btnFeedback),
-               ui::Column(shortcut("btnQuickmatch", "flash_on", [] { Menus().GoToQuickmatches(); })
-                              .Add(theme::Badge().Hidden().BIND(quickmatchesNewIcon),
-                                   ui::Make<UITimerLabel>().At(ui::anchor::right, {-100, 0}).BIND(timerQuickmatches)),
-                          shortcut("btnTournaments", "public", [] { Menus().GoToTournanents(); }),
-                          shortcut("btnTeamCollection", "collections", [] { Menus().GoToTeamCollection(); })
-                              .Add(theme::Badge().BIND(attentionTeams)))
-                   .Gap(theme::smallGap)
-                   .BIND(debugButtons))
+    return ui::Column(ui::Column(shortcut("btnGooglePlayAchievements", "emoji_events",
+                                          [] { platform::Get().gameServices.ShowAchievements(); }),
+                                 shortcut("btnGooglePlayLeaderboards", "leaderboard",
+                                          [] { platform::Get().gameServices.ShowLeaderboards(); }))
+                          .Gap(theme::smallGap)
+                          .BIND(googlePlayParent),
+                      shortcut("", "forum", OpenDiscord).BIND(btnDiscord),
+                      shortcut("", "mail", ZBUtil::ShowFeedbackEmail).BIND(btnFeedback),
+                      ui::Column(shortcut("btnQuickmatch", "flash_on", [] { Menus().GoToQuickmatches(); })
+                                     .Add(theme::Badge().Hidden().BIND(quickmatchesNewIcon),
+                                          ui::Make<UITimerLabel>()
+                                              .Width(220)
+                                              .At(ui::anchor::right, {-100, 0})
+                                              .BIND(timerQuickmatches)),
+                                 shortcut("btnTournaments", "public", [] { Menus().GoToTournanents(); }),
+                                 shortcut("btnTeamCollection", "collections", [] { Menus().GoToTeamCollection(); })
+                                     .Add(theme::Badge().BIND(attentionTeams)))
+                          .Gap(theme::smallGap)
+                          .BIND(debugButtons))
         .Gap(theme::smallGap);
 }
 

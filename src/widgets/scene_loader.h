@@ -13,15 +13,19 @@ public:
     static constexpr const char* lobbyScene = "lobby";
     static constexpr const char* matchScene = "match";
     static constexpr const char* autoplayScene = "match-autoplay";
+    static constexpr const char* squadScene = "squad";
+    static constexpr const char* modeSelectScene = "modeselect";
+    static constexpr const char* artStyleScene = "artstyle";
+    static constexpr const char* shoeTestScene = "shoe-test";
 
     // These take effect at the end of the step.
     static void LoadLevelMatch() { GoToScene(matchScene); }
     static void LoadLevelLobby() { GoToScene(lobbyScene); }
     static void LoadLevelAutoplay() { GoToScene(autoplayScene); }
-    static void LoadLevelSquad() { GoToScene("squad"); }
-    static void LoadLevelArtStyle() { GoToScene("artstyle"); }
-    static void LoadLevelShoes() { GoToScene("shoe-test"); }
-    static void LoadLevelModeSelect() { GoToScene("modeselect"); }
+    static void LoadLevelSquad() { GoToScene(squadScene); }
+    static void LoadLevelArtStyle() { GoToScene(artStyleScene); }
+    static void LoadLevelShoes() { GoToScene(shoeTestScene); }
+    static void LoadLevelModeSelect() { GoToScene(modeSelectScene); }
     static void GoToScene(std::string_view name) { Scenes::Load(name); }
     // By its place in the scene list.
     static void GoToScene(int index);

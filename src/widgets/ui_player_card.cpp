@@ -299,7 +299,7 @@ void UIPlayerCard::SetCharacter(const Cricketer& rosterCricketer)
              At(card::rating, Print(std::to_string(overall), ratingSize, ink).Name("overall")),
              At(card::name, Print(ToUpper(cricketer->PrefName()), nameSize, nameInk).Plain().Name("nameText")),
              At(card::stats, Print(stats, statsSize, nameInk).Name("stats")));
-    if (ZBMainData::file->progressData.IsChemistryActive()) {
+    if (ZBMainData::file && ZBMainData::file->progressData.IsChemistryActive()) {
         const std::string order(EnumName(cricketer->info.GetBattingOrder()));
         cardParent->Add(At(card::battingOrder, Print(order, smallPrintSize, ink).Name("txtBattingOrder")));
     }

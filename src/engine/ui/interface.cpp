@@ -92,6 +92,11 @@ bool Interface::TakeBackKey()
     return true;
 }
 
+bool Interface::IsTyping()
+{
+    return static_cast<bool>(state.keyboardOwner);
+}
+
 void Interface::GiveKeyboardTo(Element* element)
 {
     const Handle<Element> previous = std::exchange(state.keyboardOwner, element);

@@ -30,6 +30,8 @@ public:
     // Null gives the keyboard to nobody. A press anywhere else takes it away too.
     static void GiveKeyboardTo(Element* element);
     static bool HasKeyboard(const Element& element);
+    // Some element has it, so letters are not shortcuts.
+    static bool IsTyping();
 
 private:
     static void Hover(Element* control);
