@@ -87,7 +87,6 @@ ui::Child Menu_EventTournamentSetup::BuildRules()
                    .Grow()
                    .BIND(theming.backgrounds2),
                theme::PrimaryButton("Play", "play_arrow").Height(120).BIND(btnPlay).OnClick([this] { OnClickPlay(); }))
-        .Width(0)
         .Grow();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/base/clock.h"
 #include "engine/scene/animation.h"
 #include "menus/menu_system_controller.h"
+#include "menus/modes/ui_event_tokens.h"
 #include "menus/modes/ui_tournament_item.h"
 #include "menus/modes/ui_tournament_news_item.h"
 #include "menus/modes/ui_tournament_standings.h"
@@ -16,7 +17,6 @@
 #include "services/zb_backend.h"
 #include "widgets/ui_currency_button.h"
 #include "widgets/ui_tab_group.h"
-#include "widgets/ui_timer_label.h"
 #include "widgets/zb_menu_audio.h"
 #include "widgets/zb_ui_team.h"
 
@@ -53,11 +53,6 @@ void PlayBanner(Animation& banner)
 }
 
 } // namespace
-
-void Menu_Tournament::OnEnable()
-{
-    ZBBackend::onGetCurrencyData.Subscribe(whileEnabled, [this](const ZBCurrenciesData&) { ShowTokens(); });
-}
 
 void Menu_Tournament::Open()
 {
@@ -420,25 +415,7 @@ void Menu_Tournament::RefreshTokens()
     Progress().StartLoadQuickmatchData(currentEvent->id);
     matchEnergyCost->SetEventCurrency(currentEvent.get(), GetMatchEnergyCost());
     currencyHowTo->SetEventCurrency(currentEvent.get(), GetMatchEnergyCost());
-    ShowTokens();
-    SetEventCurrencyTimer();
-}
-
-// The answer comes to ShowTokens.
-void Menu_Tournament::SetEventCurrencyTimer()
-{
-    ZBBackend::GetInventory();
-}
-
-void Menu_Tournament::ShowTokens()
-{
-    const EnergyData tokens = User().challengeEnergyData.value_or(EnergyData{});
-    eventCurrency->SetEventCurrency(currentEvent.get(), User().Get(CurrencyType::EC), tokens.energyMax);
-    btnEventShop->SetActive(!tokens.IsFull());
-    if (tokens.IsFull())
-        eventCurrencyRegenTimer->Reset();
-    else
-        eventCurrencyRegenTimer->SetTimeExpire(tokens.timeNextFreeEnergy, [this] { SetEventCurrencyTimer(); });
+    tokens->Set(currentEvent.get());
 }
 
 void Menu_Tournament::OpenShop()

@@ -10,10 +10,10 @@ namespace luminars {
 class Animation;
 class UICurrencyButton;
 class UIEventCurrencyPurchasePanel;
+class UIEventTokens;
 class UIPrizeStage;
 class UITabBox;
 class UITabGroup;
-class UITimerLabel;
 class UITournamentFixturesList;
 class UITournamentKnockout;
 class UITournamentNewsItem;
@@ -50,7 +50,6 @@ private:
     ui::Child BuildChampionView();
     Animation& AddBanner(std::string name, Color tint, ui::Child heading, ui::Child caption);
 
-    void OnEnable() override;
     void Update() override;
 
     void Refresh();
@@ -79,8 +78,6 @@ private:
     void CompleteDelete();
 
     void RefreshTokens();
-    void SetEventCurrencyTimer();
-    void ShowTokens();
     void OpenShop();
     void OnShopLoaded();
 
@@ -123,9 +120,7 @@ private:
     Handle<ui::Button> btnChampionFinish;
 
     Handle<ui::Element> tokenCorner;
-    Handle<UICurrencyButton> eventCurrency;
-    Handle<UITimerLabel> eventCurrencyRegenTimer;
-    Handle<ui::Button> btnEventShop;
+    Handle<UIEventTokens> tokens;
     Handle<UICurrencyButton> matchEnergyCost;
     Handle<UICurrencyButton> currencyHowTo;
     Handle<UITabBox> tabShop;

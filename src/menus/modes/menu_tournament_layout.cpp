@@ -1,13 +1,13 @@
 #include "menus/modes/menu_tournament.h"
 
 #include "engine/scene/animation.h"
+#include "menus/modes/ui_event_tokens.h"
 #include "menus/modes/ui_tournament_news_item.h"
 #include "menus/modes/ui_tournament_standings.h"
 #include "menus/squad/ui_event_currency_purchase_panel.h"
 #include "menus/squad/ui_pack_showoff.h"
 #include "widgets/ui_currency_button.h"
 #include "widgets/ui_tab_group.h"
-#include "widgets/ui_timer_label.h"
 #include "widgets/zb_ui_team.h"
 
 namespace luminars {
@@ -32,6 +32,13 @@ float Arrival(float time, float seconds)
 void Menu_Tournament::Build()
 {
     background = Background::ThreeDee;
+    distanceOfTravel = 0;
+    // Keeps the floodlights out of the title.
+    const Color shade = color::background.WithAlpha(0.85f);
+    Add(ui::Column(ui::Box({.color = shade}).Height(210),
+                   ui::Box({.color = shade, .gradient = shade.WithAlpha(0)}).Height(80))
+            .Gap(0)
+            .Span(ui::anchor::topLeft, ui::anchor::topRight));
     auto& page = Add(theme::Page(
         theme::PageOptions{.corner = BuildCorner()},
         ui::Row(
@@ -39,11 +46,11 @@ void Menu_Tournament::Build()
                        theme::Panel(ui::Make<ZBUITeam>(ZBUITeam::Look::Row, 76).BIND(myTeam)).Padding(16))
                 .Gap(theme::smallGap)
                 .MinWidth(300)
-                .Width(0)
                 .Grow(),
-            ui::Make<UITabGroup>().Width(0).Grow(3).BIND(tabGroup),
+            ui::Make<UITabGroup>().Grow(3).BIND(tabGroup),
             ui::Column(BuildNextFixture(), ui::Make<UITournamentNewsItem>().Grow().BIND(latestNewsItem)).Width(600))));
     txtHeading = page.txtTitle;
+    ui::Edit(*txtHeading).TextSize(68);
     txtHeading->SetMarkup(ui::Markup::Plain);
     page.txtSubtitle->SetActive(false);
     page.header->Add(ui::Picture().Size(96).BIND(logos)).SetSiblingIndex(1);
@@ -52,6 +59,8 @@ void Menu_Tournament::Build()
     tabShop = tabGroup->AddTab("Shop", BuildShop());
     tabShop->onLoad = [this] { OnShopLoaded(); };
     tabGroup->tabRow->SetParent(*tokenCorner);
+    for (const auto& tab : tabGroup->tabs)
+        ui::Edit(*tab).MinWidth(0).Width(140);
     tabGroup->Setup();
 
     introAnimation = page.AddComponent<Animation>();
@@ -69,12 +78,7 @@ void Menu_Tournament::Build()
 
 ui::Child Menu_Tournament::BuildCorner()
 {
-    return ui::Row(ui::Row(ui::Make<UITimerLabel>(UITimerLabel::Look::Chip, "+1 in").BIND(eventCurrencyRegenTimer),
-                           ui::Make<UICurrencyButton>().BIND(eventCurrency),
-                           theme::IconButton("add").BIND(btnEventShop).OnClick([this] { OpenShop(); }))
-                       .Gap(theme::smallGap)
-                       .AlignItems(Align::Center)
-                       .BIND(tokenCorner),
+    return ui::Row(ui::Row(ui::Make<UIEventTokens>([this] { OpenShop(); }).BIND(tokens)).BIND(tokenCorner),
                    theme::IconButton("delete").BIND(btnDelete).OnClick([this] { OnDeleteTournament(); }));
 }
 
@@ -97,7 +101,7 @@ ui::Child Menu_Tournament::BuildStandings()
 
 ui::Child Menu_Tournament::BuildShop()
 {
-    return theme::Panel(ui::Row(theme::Body("Every match costs Tokens. They refill over time.").Grow(),
+    return theme::Panel(ui::Row(theme::Body("Tokens refill over time. A match costs").Grow(),
                                 ui::Make<UICurrencyButton>(UICurrencyButton::Look::Bare).BIND(currencyHowTo)),
                         ui::Make<UIEventCurrencyPurchasePanel>().Grow().BIND(eventCurrencyPanel))
         .Padding(theme::gap);
@@ -105,7 +109,7 @@ ui::Child Menu_Tournament::BuildShop()
 
 ui::Child Menu_Tournament::BuildNextFixture()
 {
-    const auto side = [] { return ui::Make<ZBUITeam>(ZBUITeam::Look::Column, 112).Width(0).Grow(); };
+    const auto side = [] { return ui::Make<ZBUITeam>(ZBUITeam::Look::Column, 112).Grow(); };
     return theme::Banner(theme::Hue::Blue,
                          ui::Stack(ui::Row(side().BIND(teamA), theme::Title("V").Tint(color::gold), side().BIND(teamB))
                                        .Gap(theme::smallGap)

@@ -57,6 +57,7 @@ UITournamentNewsItem::UITournamentNewsItem(Look look)
         .Add(
             ui::Picture()
                 .Fit(ui::Fit::Cover)
+                .Tint(color::quiet.Darker(0.25f))
                 .With([](ui::Image& image) {
                     image.cornerRadius = theme::radius;
                     image.gradient = color::outline;

@@ -218,10 +218,9 @@ UITournamentKnockout::UITournamentKnockout()
 {
     auto rounds = ui::Row().Gap(16);
     for (const int pairings : {4, 2, 1})
-        rounds->Add(ui::Make<UITournamentKnockoutStage>(pairings).Width(0).Grow().BIND(stages));
+        rounds->Add(ui::Make<UITournamentKnockoutStage>(pairings).Grow().BIND(stages));
     rounds->Add(
         ui::Stack(theme::Glow(color::gold).Size(420).CenterOn(ui::anchor::center), ui::Picture().Cover().BIND(cup))
-            .Width(0)
             .Grow()
             .BIND(prize));
     Add(std::move(rounds));

@@ -1,0 +1,270 @@
+#include "data/sheet_international_tournaments.h"
+#include "data/sheet_news.h"
+#include "menus/modes/ui_tournament_news_item.h"
+#include "meta/tournament_logic.h"
+#include "meta/zb_special_event.h"
+#include "platform/platform.h"
+#include "services/zb_backend.h"
+#include "support/menus_fixture.h"
+#include "support/screen_sample.h"
+#include "support/tournament_runner.h"
+
+#include <algorithm>
+
+namespace luminars {
+namespace {
+
+using enum ScreenType;
+using Difficulty = ZBMatchData::Difficulty;
+using Tournament = std::shared_ptr<TournamentProgressData>;
+using drive::Robot;
+
+const ZBTournamentData& BuiltIn(const char* id)
+{
+    return ZBData::internationalTournaments.Get(id);
+}
+
+SpecialEventPtr CupEvent()
+{
+    const auto& events = ZBMainData::file->progressData.specialEventProgressData.GetCurrentEvents();
+    return *std::ranges::find_if(events, [](const auto& evt) { return evt->IsTournament() && evt->IsHappeningNow(); });
+}
+
+Tournament Enter(const ZBTournamentData& definition)
+{
+    return TournamentLogic::CreateNewTournament(definition, ZBBackend::GetTeam(definition.teams[0])->Copy(), 5,
+                                                Difficulty::Hard);
+}
+
+MatchPtr Play(TournamentProgressData& tournament, TournamentMatchData& fixture, bool wins)
+{
+    const MatchPtr match =
+        FinishTestMatch(*tournament.CreateMatchData(fixture), ZBMatchTracker::ZBMatchGenre::Tournament, wins ? 6 : 0);
+    tournament.CompleteMatch(fixture, *match);
+    MenuSystemController::CleanRecentlyEndedMatch();
+    return match;
+}
+
+// Until that many stages are over, or the champion is known.
+Tournament PlayStages(Tournament tournament, size_t stages, bool wins = true)
+{
+    while (tournament->previousGroups.size() < stages && !tournament->IsTournamentComplete())
+        AdvanceTournament(*tournament, [&](TournamentMatchData& fixture) { Play(*tournament, fixture, wins); });
+    return tournament;
+}
+
+// With the player's fixture next, after that many of them.
+Tournament PlayFixtures(Tournament tournament, int count)
+{
+    while (count > 0 || !tournament->IsMyMatchNext())
+        AdvanceTournament(*tournament, [&](TournamentMatchData& fixture) { Play(*tournament, fixture, --count != 1); });
+    return tournament;
+}
+
+void Show(Tournament tournament)
+{
+    Menus().GoToTournament(std::move(tournament), nullptr);
+}
+
+void RecordRuns()
+{
+    ZBMainData::file->progressData.finishedTournaments = {
+        {"AusIndEng", "Team_Tri15_India", 5, Difficulty::Medium, true},
+        {"WorldCup15", "Team_WC15_India", 5, Difficulty::Easy, true},
+        {"AusIndEng", "Team_Tri15_England", 5, Difficulty::Hard, true},
+        {"AusIndEng", "Team_Tri15_Australia", 5, Difficulty::Harder, false},
+        {"lost-cup.20260101", "Team_WC15_India", 5, Difficulty::Hard, true},
+    };
+}
+
+const ScreenSample samples[] = {
+    {Menu_TournamentSelect, "fresh", [](Robot&) { Menus().GoToTournanents(); }},
+    {Menu_TournamentSelect, "running",
+     [](Robot&) {
+         RecordRuns();
+         Enter(BuiltIn("AsiaCup"));
+         Menus().GoToTournanents();
+     }},
+    {Menu_TournamentTeamSelect, "three", [](Robot&) { Menus().GoToTournament(BuiltIn("AusIndEng")); }},
+    {Menu_TournamentTeamSelect, "fourteen", [](Robot&) { Menus().GoToTournament(BuiltIn("WorldCup15")); }},
+    {Menu_TournamentTeamSelect, "picked",
+     [](Robot& robot) {
+         Menus().GoToTournament(CupEvent()->tournamentData);
+         EXPECT_TRUE(robot.Tap("#teamCard[1]"));
+     }},
+    {Menu_Tournament, "three", [](Robot&) { Show(PlayFixtures(Enter(BuiltIn("AusIndEng")), 0)); }},
+    {Menu_Tournament, "eight", [](Robot&) { Show(PlayFixtures(Enter(BuiltIn("AussieBash16")), 3)); }},
+    {Menu_Tournament, "groups", [](Robot&) { Show(PlayFixtures(Enter(BuiltIn("WorldCup15")), 3)); }},
+    {Menu_Tournament, "final", [](Robot&) { Show(PlayStages(Enter(BuiltIn("WorldCup15")), 3)); }},
+    {Menu_Tournament, "out", [](Robot&) { Show(PlayStages(Enter(BuiltIn("IPL15")), 1, false)); }},
+    {Menu_Tournament, "champion", [](Robot&) { Show(PlayStages(Enter(BuiltIn("AusIndEng")), 9)); }},
+    {Menu_Tournament, "report",
+     [](Robot&) {
+         const Tournament cup = PlayFixtures(Enter(BuiltIn("AussieBash16")), 0);
+         Menus().GoToTournament(cup, Play(*cup, *cup->GetNextMatch(), true));
+     }},
+    {Menu_Tournament, "event",
+     [](Robot&) {
+         ZBBackend::SpendEnergyOnMatch(2, {}, {});
+         Show(PlayFixtures(Enter(CupEvent()->tournamentData), 1));
+     }},
+    {Menu_Tournament, "shop",
+     [](Robot& robot) {
+         Show(PlayStages(Enter(CupEvent()->tournamentData), 1));
+         EXPECT_TRUE(robot.Tap("#tabRow/\"Shop\""));
+     }},
+    {Menu_EventTournamentSetup, "event", [](Robot&) { Menus().GoToEventScreen(CupEvent()); }},
+    {Menu_TournamentTrophyRoom, "empty", [](Robot&) { Menus().GoToTournamentTrophyRoom(); }},
+    {Menu_TournamentTrophyRoom, "three",
+     [](Robot&) {
+         RecordRuns();
+         Menus().GoToTournamentTrophyRoom();
+     }},
+    {Menu_TournamentTrophyDetailsPopup, "fourteen",
+     [](Robot&) {
+         RecordRuns();
+         Menus().GoToTournamentTrophyItem(BuiltIn("WorldCup15"));
+     }},
+};
+
+class TournamentScreens : public MenusFixture {
+protected:
+    void SetUp() override { Start(); }
+
+    static int Shards()
+    {
+        int count = 0;
+        for (const auto& shard : Progress().teamShardProgress.shardsCollected)
+            count += shard->count;
+        return count;
+    }
+};
+
+TEST_F(TournamentScreens, TheChampionIsPaidOnceWhicheverWayThePlayerLeaves)
+{
+    const int before = Shards();
+    Show(PlayStages(Enter(BuiltIn("AusIndEng")), 9));
+    robot.Wait(1);
+    const int paid = Shards();
+    EXPECT_GT(paid, before);
+    Menus().RefreshScreen();
+    robot.PressKey(Key::Escape);
+    robot.Wait(1);
+    EXPECT_TRUE(IsOn(Menu_PackOpening));
+    EXPECT_EQ(Shards(), paid);
+
+    Show(PlayStages(Enter(BuiltIn("AusIndEng")), 9));
+    const int paidAgain = Shards();
+    Start();
+    EXPECT_GT(paidAgain, paid);
+    EXPECT_EQ(Shards(), paidAgain);
+    EXPECT_EQ(Progress().finishedTournaments.size(), 2u);
+}
+
+TEST_F(TournamentScreens, AnEliminatedPlayerWatchesToTheEndAndQualifiesWithoutAPack)
+{
+    const int before = Shards();
+    const Tournament cup = PlayStages(Enter(BuiltIn("IPL15")), 1, false);
+    Show(cup);
+    ASSERT_TRUE(robot.Tap("#btnFinish"));
+    ASSERT_TRUE(robot.Tap("#btnFinish"));
+    EXPECT_TRUE(robot.Until([] { return Robot::Sees("#txtStageComplete/\"FINAL\""); }, 1));
+    EXPECT_TRUE(robot.Until([] { return Robot::Sees("\"Eliminated\""); }, 3));
+    robot.Wait(2);
+    for (const char* button : {"#btnFinish", "#btnFinish", "#btnChampionFinish"})
+        ASSERT_TRUE(robot.Tap(button));
+    robot.Wait(1);
+    EXPECT_TRUE(IsOn(Menu_MainHubScreen));
+    EXPECT_EQ(Shards(), before);
+    EXPECT_TRUE(Progress().HasFinishedTournament("IPL15"));
+}
+
+TEST_F(TournamentScreens, NoEventMatchStartsWithoutTokensBackendOrTime)
+{
+    const Tournament cup = PlayFixtures(Enter(CupEvent()->tournamentData), 0);
+    const int tokens = User().Get(CurrencyType::EC);
+    Show(cup);
+    robot.Wait(1);
+    platform::Get().backend->SetReachable(false);
+    ASSERT_TRUE(robot.Tap("#btnContinue"));
+    EXPECT_TRUE(robot.Until([] { return !Menus().menuSystem->FindCurrentMenu(Menu_Tournament); }, 20));
+    EXPECT_FALSE(Menus().menuSystem->FindCurrentMenu(Menu_PopupLoading));
+    EXPECT_EQ(User().Get(CurrencyType::EC), tokens);
+
+    platform::Get().backend->SetReachable(true);
+    Start();
+    ZBBackend::SpendEnergyOnMatch(tokens, {}, {});
+    Menus().GoToTournament(cup->setup);
+    robot.Wait(1);
+    ASSERT_TRUE(robot.Tap("#btnContinue"));
+    robot.Wait(1);
+    EXPECT_TRUE(Robot::Sees("\"Not enough Tokens!\""));
+    ASSERT_TRUE(robot.Tap("#btnAccept"));
+    EXPECT_TRUE(Robot::Sees("#eventCurrencyPanel"));
+
+    Clock::Skip(TimeSpan::FromDays(8));
+    ASSERT_TRUE(robot.Tap("#btnContinue"));
+    robot.Wait(1);
+    EXPECT_TRUE(Robot::Sees("\"Event closed\""));
+    EXPECT_FALSE(ZBMatchTracker::CurrentStaticMatch());
+}
+
+TEST_F(TournamentScreens, ADamagedOrDeletedTournamentIsRemovedWithoutARecord)
+{
+    const Tournament damaged = PlayFixtures(Enter(BuiltIn("AusIndEng")), 1);
+    damaged->GetMyGroup()->matchDatas.back().result = ZBMatchData::ZBMatchResult::Unresolved;
+    Show(damaged);
+    EXPECT_TRUE(IsOn(Menu_MainHubScreen));
+
+    Show(PlayFixtures(Enter(BuiltIn("AsiaCup")), 1));
+    ASSERT_TRUE(robot.Tap("#btnDelete"));
+    ASSERT_TRUE(robot.Tap("#Menu_PopupQuestion/#btnAccept"));
+    Start();
+    EXPECT_TRUE(Progress().currentTournaments.empty());
+    EXPECT_TRUE(Progress().finishedTournaments.empty());
+}
+
+TEST_F(TournamentScreens, EveryStoryIsFilledInAndFitsItsPanel)
+{
+    const Tournament cup = PlayFixtures(Enter(BuiltIn("AussieBash16")), 4);
+    Show(cup);
+    robot.Wait(2);
+    auto& news = *Menus().menuSystem->CurrentMenu()->Find("latestNewsItem")->Get<UITournamentNewsItem>();
+    const TournamentGroupData& group = *cup->GetMyGroup();
+    for (int draw = 0; draw < 300; ++draw) {
+        if (draw % 2 == 0)
+            news.Set(*Random::Pick(group.matches));
+        else
+            news.Set(Random::Pick(group.matchDatas));
+        for (const auto& label : {news.txtHeading, news.txtBody}) {
+            ASSERT_EQ(label->GetText().find_first_of("^%$#@"), std::string::npos) << label->GetText();
+            ASSERT_FALSE(label->IsClipped()) << label->GetText();
+        }
+    }
+
+    news.Set(
+        ZBMatchResult{.teamA = "Team_WC15_India", .teamB = "Team_WC15_UAE", .result = ZBMatchData::ZBMatchResult::Tie});
+    const std::string heading = news.txtHeading->GetText();
+    EXPECT_TRUE(std::ranges::any_of(ZBData::news.MatchTied().text, [&](const std::string& text) {
+        return heading.starts_with(text.substr(0, text.find('$')));
+    })) << heading;
+    EXPECT_EQ(UITournamentNewsItem::ReplaceText("^: * (@) and # beat % and $", {"A", "B", "Ann", "Bob", 7, "50*"}),
+              "7: Ann (50*) and A beat Bob and B");
+}
+
+TEST_F(TournamentScreens, TheTrophyRoomCountsOnlyRunsThatWereWon)
+{
+    RecordRuns();
+    Menus().GoToTournamentTrophyRoom();
+    robot.Wait(1);
+    EXPECT_TRUE(Robot::Sees("#UITournamentTrophyItem[2]/\"lost-cup.20260101\""));
+    EXPECT_FALSE(Robot::Sees("#UITournamentTrophyItem[3]"));
+    ASSERT_TRUE(robot.Tap("#UITournamentTrophyItem[0]"));
+    robot.Wait(1);
+    EXPECT_TRUE(Robot::Sees("\"Won with 1 of 3 teams on Hard\""));
+    ASSERT_TRUE(robot.Tap("#tabRow/\"Harder\""));
+    EXPECT_TRUE(Robot::Sees("\"Won with 0 of 3 teams on Harder\""));
+}
+
+} // namespace
+} // namespace luminars
