@@ -301,11 +301,13 @@ void ZBGameBatter::LiftShotButton(const Action& onCompletedPlacement)
         hasPoweredBefore = false;
         return;
     }
-    if (placedMarker)
+    if (placedMarker) {
         FinishPoweringUp(onCompletedPlacement);
-    else
+        tutorial.AfterShotPlayed(*this);
+    } else {
+        // No shot was played, so a frozen ball keeps its lesson.
         ResetBat();
-    tutorial.AfterShotPlayed(*this);
+    }
     OnBatOver.Raise();
 }
 

@@ -102,7 +102,9 @@ Steps ZBGameControl::StartUp()
 {
     co_await NextStep();
     co_await NextStep();
-    const bool isOver = match->IsMatchOver({}, {});
+    // The opponent may still have to answer the last ball of a head-to-head, so that is not judged yet.
+    const bool isOver =
+        IsHeadToHead() ? match->IsMatchOver() || match->GetInning().IsClosed() : match->IsMatchOver({}, {});
     if (!isOver)
         WaitStartMatch();
     SetupMatchStuff();

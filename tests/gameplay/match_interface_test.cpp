@@ -298,6 +298,29 @@ TEST_F(MatchInterface, AGuidedBallWaitsForAShotIntoATaughtZone)
     EXPECT_EQ(tutorial.CurrentStage(), Stage::SecondBall);
 }
 
+TEST_F(MatchInterface, ALiftThatPlaysNoShotLeavesTheLessonUp)
+{
+    Open({.testTutorial = true});
+    ASSERT_TRUE(player.AwaitDelivery());
+    robot.Wait(3);
+    ZBGameBatter& batter = *Control().gameBatter;
+
+    // The finger starts in a taught zone and slides off into the sky.
+    batter.PressShotButton(batter.transform->Position() + Vec3(-4, 0, 0));
+    batter.PressShotButton(Vec3(0, 40, 200));
+    batter.LiftShotButton({});
+    robot.Step(5);
+    EXPECT_EQ(Shown(), "ZBUITutorialPanel_FirstBall");
+}
+
+TEST_F(MatchInterface, AFreakSixReadsAsABelievableLength)
+{
+    OpenAtTheCrease();
+    UI().Popup(popup::Sixer{{6, Vec3(0, 0, 485) / ZBUISixerPanel::convertToMetres, &Control()}});
+    robot.Wait(0.8f);
+    EXPECT_TRUE(Reads("#txtSixDistance", "125.0m"));
+}
+
 TEST_F(MatchInterface, AShotAtTheInstantOfTheFreezeLeavesNoLessonBehind)
 {
     OpenAtTheCrease({.testTutorial = true});

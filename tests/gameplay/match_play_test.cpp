@@ -116,6 +116,19 @@ TEST_F(MatchPlay, EveryBallIsSavedAndTheMatchGoesOnFromThere)
     EXPECT_EQ(User().matchesPlayed, 1);
 }
 
+TEST_F(MatchPlay, AResumedHeadToHeadIsJudgedOnlyAfterTheOpponentsLastBall)
+{
+    TestMatch{.matchType = Type::pvpHighestScore, .balls = 1}.Prepare();
+    Match().StartBallPlacement();
+    Match().PlayBall(Match().GetInning(), 1, ZBBallData::BallResult::Runs);
+    OpenTrackedMatch();
+    EXPECT_EQ(Match().matchResult, Result::Unresolved);
+
+    ASSERT_TRUE(robot.Until([] { return Control().HasEnded(); }));
+    EXPECT_EQ(Match().innings[1].ballsPlayed.size(), 1u);
+    EXPECT_EQ(Match().matchResult, Match().GetCurrentMatchResult());
+}
+
 TEST_F(MatchPlay, AMatchDoesNotInheritTheLastOnesSlowMotion)
 {
     TimeManager::SetTimeMultiplier(0.1f);

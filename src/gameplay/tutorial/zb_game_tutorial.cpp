@@ -70,9 +70,9 @@ void ZBGameTutorial::Setup(ZBUIControl& uiControl, ZBGameControl& control)
 {
     ui = &uiControl;
     gameControl = &control;
-    matchesBeforeConfidenceTutorial = ZBServerSettings::GetInt("cnf_tutm");
-    matchesBeforeStaminaTutorial = ZBServerSettings::GetInt("stam_tutm");
-    matchesBeforePVPTutorial = ZBServerSettings::GetInt("pvp_ttm");
+    matchesBeforeConfidenceTutorial = ZBServerSettings::GetInt(ZBServerSettings::CONFIDENCE_TUTORIAL_MATCHES);
+    matchesBeforeStaminaTutorial = ZBServerSettings::GetInt(ZBServerSettings::STAMINA_TUTORIAL_MATCHES);
+    matchesBeforePVPTutorial = ZBServerSettings::GetInt(ZBServerSettings::PVP_TUTORIAL_MATCHES);
     ZBGameControl::OnNewBall.Subscribe(scope, [this] { OnNewBall(); });
     ZBGameBatter::OnHitBall.Subscribe(scope, [this](const StructHitBall& hit) { OnHitBall(hit); });
 }
@@ -101,14 +101,16 @@ bool ZBGameTutorial::ShouldShowPVPTutorial() const
 
 bool ZBGameTutorial::ShouldShowStaminaTutorial() const
 {
-    return ZBServerSettings::GetBool("btts") && User().matchesPlayed >= matchesBeforeStaminaTutorial &&
-           !User().hasCompletedTutorialStamina && gameControl->match->balls > ballsPerOver;
+    return ZBServerSettings::GetBool(ZBServerSettings::BATTING_TUTORIAL_STAMINA) &&
+           User().matchesPlayed >= matchesBeforeStaminaTutorial && !User().hasCompletedTutorialStamina &&
+           gameControl->match->balls > ballsPerOver;
 }
 
 bool ZBGameTutorial::ShouldShowConfidenceTutorial() const
 {
-    return ZBServerSettings::GetBool("bttc") && User().matchesPlayed >= matchesBeforeConfidenceTutorial &&
-           !User().hasCompletedTutorialConfidence && gameControl->match->useConfidence;
+    return ZBServerSettings::GetBool(ZBServerSettings::BATTING_TUTORIAL_CONFIDENCE) &&
+           User().matchesPlayed >= matchesBeforeConfidenceTutorial && !User().hasCompletedTutorialConfidence &&
+           gameControl->match->useConfidence;
 }
 
 BallPitchData ZBGameTutorial::OverrideBowlerPlacement(const BallPitchData& chosen) const

@@ -119,7 +119,8 @@ UISmashControl::UISmashControl()
 void UISmashControl::OnEnable()
 {
     ZBGameControl::OnEventIntro.Subscribe(whileEnabled, [this](const ZBEventIntro&) {
-        shouldShow = ZBMainData::file->userData.matchesPlayed >= ZBServerSettings::GetInt("scmb");
+        shouldShow = ZBMainData::file->userData.matchesPlayed >=
+                     ZBServerSettings::GetInt(ZBServerSettings::SMASH_CONTROL_MATCHES_BEFORE);
         Hide();
     });
     ZBGameBatter::OnBatNewBall.Subscribe(whileEnabled, [this](const EvtBatNewBall& evt) {

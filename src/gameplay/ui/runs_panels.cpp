@@ -27,6 +27,15 @@ bool IsComputerBatting(const Handle<ZBGameControl>& control)
     return control && control->gameBatter->isAI;
 }
 
+// The guided first balls are struck harder than any batter can, so the length of a freak hit counts for little.
+float SixMetres(Vec3 landingSpot)
+{
+    constexpr float longSix = 110;
+    constexpr float shareBeyond = 0.04f;
+    const float metres = glm::length(landingSpot) * ZBUISixerPanel::convertToMetres;
+    return std::min(metres, longSix + (metres - longSix) * shareBeyond);
+}
+
 // The same scatter every time, from 0 to 1.
 float Scatter(int piece, int property)
 {
@@ -176,7 +185,7 @@ void ZBUISixerPanel::Popup(const PopupItem& item, Action uiControlClose)
 {
     const auto& six = std::get<popup::Sixer>(item.data);
     if (six.landingSpot != Vec3(0)) {
-        txtSixDistance->SetText(FormatNumber(glm::length(six.landingSpot) * convertToMetres, "###.0#") + "m");
+        txtSixDistance->SetText(FormatNumber(SixMetres(six.landingSpot), "###.0#") + "m");
         txtSixDistance->SetActive(true);
     }
     Celebrate(six, item, std::move(uiControlClose));

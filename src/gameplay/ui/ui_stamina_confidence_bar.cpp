@@ -50,7 +50,7 @@ constexpr float clearance = 72;
 
 float TiredThreshold()
 {
-    return ZBServerSettings::GetFloat("stam_ttt");
+    return ZBServerSettings::GetFloat(ZBServerSettings::STAMINA_TIRED_THRESHOLD);
 }
 
 bool IsConfidenceInUse()
