@@ -78,6 +78,8 @@ public:
         dataObject->SetActive(false);
         note->SetActive(false);
         ShowProfile({});
+        if (parameters.playerId.empty())
+            return GetPlayerData({});
         ZBBackend::GetProfileUserData(
             parameters.playerId, whileEnabled.Guard([this](const PlayerRecords& records) { GetPlayerData(records); }),
             whileEnabled.Guard([this](const auto&) { ShowSquad({}, "Can't reach the server."); }));

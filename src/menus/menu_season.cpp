@@ -34,8 +34,9 @@ using ui::Align;
 namespace color = theme::color;
 
 constexpr float clubWidth = 416;
+constexpr float leagueWidth = 760;
 constexpr float seasonWidth = 600;
-constexpr float eventHeight = 275;
+constexpr float eventHeight = 268;
 constexpr float raysTurnSeconds = 16;
 constexpr float noticeSeconds = 2;
 
@@ -114,7 +115,7 @@ private:
     Handle<UITrophyLeaderboard> leaderboard;
     Handle<ui::Element> questsBoard, seasonBoard, noSeason;
     Handle<UIQuestsSummary> quests;
-    Handle<UIBattlepassButton> battlepassIcon, battlepassEvent, battlepassReward;
+    Handle<UIBattlepassButton> battlepassEvent, battlepassReward;
     Handle<ThreeDeeCharacterOne> threedee;
 
     // Owns the answers that the latest refresh is waiting for.
@@ -142,11 +143,11 @@ void Menu_Season::Build()
                 .Span({0.2f, 0}, {1, 1})
                 .BIND(bgEdge),
             theme::Glow().Alpha(0.5f).Size(900).CenterOn({0.55f, 0.45f}).BIND(bgMiddle),
-            ui::Picture(art::picture::sparkle).Alpha(0.7f).Size(72).At({0, 0}, {372, 144}).BIND(bgStars),
-            Club().MinWidth(clubWidth).Grow(), League().MinWidth(760).Grow(), Season(),
+            ui::Picture(art::picture::sparkle).Alpha(0.7f).Size(72).At({0, 0}, {376, 248}).BIND(bgStars),
+            Club().MinWidth(clubWidth).Grow(), League().MinWidth(leagueWidth).Grow(leagueWidth / clubWidth), Season(),
             theme::Caption().OneLine().TextSize(26).At(ui::anchor::bottomRight, {-theme::margin, -4}).BIND(txtVersion));
     trophies->btnTrophies->SetOnClick([] { Menus().GoToTrophies(); });
-    battlepassIcon->alwaysRefresh = battlepassEvent->alwaysRefresh = false;
+    battlepassEvent->alwaysRefresh = false;
     ui::Spin(*promotionRays, raysTurnSeconds);
 }
 
@@ -160,9 +161,7 @@ ui::Piece<ui::Element> Menu_Season::Club()
                           .Padding({16, 0})
                           .Height(126)
                           .BIND(btnCustomise)
-                          .OnClick([] { Menus().GoToCustomiseTeam(); }))
-        .Width(0)
-        .AlignSelf(Align::Stretch);
+                          .OnClick([] { Menus().GoToCustomiseTeam(); }));
 }
 
 ui::Piece<ui::Element> Menu_Season::Shortcuts()
@@ -186,32 +185,35 @@ ui::Piece<ui::Element> Menu_Season::Shortcuts()
 ui::Piece<ui::Element> Menu_Season::League()
 {
     const auto wideButton = [](std::string text, std::string_view icon) {
-        return theme::MenuButton(std::move(text), icon).Flow(ui::Flow::Row).Gap(16).Height(0).Grow();
+        return theme::Tile(theme::Hue::Navy, ui::Icon(icon, 64, color::info), theme::Subheading(std::move(text)))
+            .Flow(ui::Flow::Row)
+            .Padding(16)
+            .Gap(16)
+            .CenterItems()
+            .Grow();
     };
     return ui::Column(
-               ui::Make<UITrophiesHub>(UITrophiesHub::Look::WithSlots).Grow().BIND(trophies),
-               ui::Row(
-                   ui::Stack(theme::Tile(theme::Hue::Purple, theme::Heading("Events"),
-                                         ui::Picture(art::picture::goldCup).AutoSize().Grow(),
-                                         theme::Pill("No event is on right now", color::gold)
-                                             .At(ui::anchor::bottom, {0, -theme::gap})
-                                             .Hidden()
-                                             .BIND(infoPopupSpecialEvents))
-                                 .Padding({theme::panelPadding, 20})
-                                 .BIND(btnSpecialEvents)
-                                 .OnClick([this] { OnClickSpecialEvents(); }),
-                             ui::Make<UISpecialEventControl>(UIEventTheme::Look::Tile).BIND(specialEventControl),
-                             theme::Badge().Hidden().BIND(quickmatchesNewIcon))
-                       .Grow(),
-                   ui::Column(wideButton("My squad", "groups").BIND(btnMySquad).OnClick([] { Menus().GoToMySquad(); }),
-                              wideButton("Store", "storefront").Name("btnStore").OnClick([] {
-                                  Menus().GoToGoldBuy(StoreTab::Packs);
-                              }))
-                       .Width(300)
-                       .AlignSelf(Align::Stretch))
-                   .Height(eventHeight))
-        .Width(0)
-        .AlignSelf(Align::Stretch);
+        ui::Make<UITrophiesHub>(UITrophiesHub::Look::WithSlots).Grow(2.3f).BIND(trophies),
+        ui::Row(ui::Stack(theme::Tile(theme::Hue::Purple, theme::Heading("Events"),
+                                      ui::Picture(art::picture::goldCup).AutoSize().Grow(),
+                                      theme::Pill("No event is on right now", color::gold)
+                                          .At(ui::anchor::bottom, {0, -theme::gap})
+                                          .Hidden()
+                                          .BIND(infoPopupSpecialEvents))
+                              .Padding({theme::panelPadding, 20})
+                              .BIND(btnSpecialEvents)
+                              .OnClick([this] { OnClickSpecialEvents(); }),
+                          ui::Make<UISpecialEventControl>(UIEventTheme::Look::Tile).BIND(specialEventControl),
+                          theme::Badge().Hidden().BIND(quickmatchesNewIcon))
+                    .Grow(),
+                ui::Column(wideButton("My squad", "groups").BIND(btnMySquad).OnClick([] { Menus().GoToMySquad(); }),
+                           wideButton("Store", "storefront").Name("btnStore").OnClick([] {
+                               Menus().GoToGoldBuy(StoreTab::Packs);
+                           }))
+                    .Width(300)
+                    .AlignSelf(Align::Stretch))
+            .MinHeight(eventHeight)
+            .Grow());
 }
 
 ui::Piece<ui::Element> Menu_Season::Season()
@@ -220,12 +222,11 @@ ui::Piece<ui::Element> Menu_Season::Season()
     auto tabs = theme::Tabs({"League", "Quests", "Pass"}).BIND(boardTabs).OnChanged([this](int) { ShowBoard(); });
     boardTabs->tabs[static_cast<int>(Board::Quests)]->Add(theme::Badge().BIND(attentionQuests));
     for (const auto& tab : boardTabs->tabs)
-        ui::Edit(*tab).MinWidth(0).Width(0).Grow();
+        ui::Edit(*tab).MinWidth(0);
     return ui::Column(
                ui::Make<UIBattlepassButton>(Look::Reward).Height(160).BIND(battlepassReward),
                theme::Panel(tabs, ui::Make<UITrophyLeaderboard>().Grow().BIND(leaderboard),
-                            ui::Column(ui::Make<UIBattlepassButton>(Look::Strip).Height(120).BIND(battlepassIcon),
-                                       ui::Make<UIQuestsSummary>().Grow().BIND(quests),
+                            ui::Column(ui::Make<UIQuestsSummary>().Grow().BIND(quests),
                                        theme::SecondaryButton("All quests").Height(theme::tapSize).BIND(btnQuests))
                                 .Gap(theme::smallGap)
                                 .Grow()
@@ -370,7 +371,7 @@ void Menu_Season::ShowBattlepass()
 {
     const auto season = Progress().GetCurrentBattlepass();
     noSeason->SetActive(!season);
-    for (const auto& button : {battlepassIcon, battlepassReward, battlepassEvent})
+    for (const auto& button : {battlepassReward, battlepassEvent})
         button->SetActive(season != nullptr);
     ShowBoard();
     if (!season)
@@ -383,7 +384,7 @@ void Menu_Season::ShowBattlepass()
     attentionQuests->SetActive(season->quests.HasClaimableQuest());
     btnClaimReward->SetActive(true);
     btnClaimReward->SetOnClick(openRewards);
-    battlepassIcon->Set(season, [season] { Menus().GoToBattlepass(season, season->quests.HasClaimableQuest()); });
+
     battlepassReward->Set(season, openRewards);
     battlepassEvent->Set(season, {});
     quests->SetQuestCurrencyFlyTo(battlepassReward->RestingRect().Center());

@@ -165,7 +165,7 @@ ui::Piece<ui::Element> Menu_Social::Profile()
         theme::Panel(theme::Subheading("Your friend code"),
                      ui::Row(theme::Well(theme::Body().OneLine().Plain().Tint(color::gold).BIND(txtMyCodeShow))
                                  .Justify(Align::Center)
-                                 .Width(0)
+
                                  .Grow(),
                              theme::SecondaryButton("Copy", "share").Width(250).BIND(btnShareCode).OnClick([this] {
                                  OnShareFriendCode();

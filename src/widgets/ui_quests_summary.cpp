@@ -121,7 +121,8 @@ UIQuestsSummary::UIQuestsSummary(Look look)
     const auto column = [](auto&&... children) { return ui::Column(children...).Gap(theme::smallGap); };
     auto dailyHeading = heading("Daily quests", {}, timer("New in").BIND(timerDay));
     auto seasonHeading =
-        heading("Season quests", ui::Picture().Size(60).BIND(battlepassLogo), timer("Ends in").BIND(timerSeason));
+        heading("Season quests", ui::Picture().Size(60).Hidden(look == Look::Narrow).BIND(battlepassLogo),
+                timer("Ends in").BIND(timerSeason));
     auto daily = column().BIND(dailyParent);
     auto permanent = column().BIND(permanentParent);
 

@@ -57,8 +57,8 @@ public:
     void SetDifficulty(int win, int lose, Difficulty shown, std::function<void(Difficulty)> onClick)
     {
         difficulty = shown;
-        txtAmountWin->SetText(FormatNumber(win));
-        txtAmountLose->SetText(FormatNumber(lose));
+        txtAmountWin->SetText(FormatNumber(win, "N0"));
+        txtAmountLose->SetText(FormatNumber(lose, "N0"));
         btnClick->SetOnClick([onClick = std::move(onClick), shown] { Invoke(onClick, shown); });
     }
 

@@ -56,7 +56,7 @@ public:
             .Flow(ui::Flow::Column)
             .Padding(theme::margin)
             .Add(theme::Title().CenterText().TextShadow().BIND(txtState),
-                 ui::Stack(theme::Callout("VS", color::gold).At(ui::anchor::center).BIND(txtVersus),
+                 ui::Stack(theme::Display("VS").Tint(color::gold).TextShadow().At(ui::anchor::center).BIND(txtVersus),
                            theme::Spinner(160).CenterOn({0.75f, 0.5f}).BIND(spinner))
                      .Grow()
                      .BIND(figureArea),

@@ -10,6 +10,7 @@
 #include "match/zb_match.h"
 #include "menus/menu_system_controller.h"
 #include "menus/squad/ui_bag_control.h"
+#include "menus/squad/ui_house_ad_card.h"
 #include "meta/zb_pack.h"
 #include "services/mp_center.h"
 #include "services/zb_analytics.h"
@@ -29,7 +30,7 @@ constexpr float fillSeconds = 1;
 constexpr float bannerFadeSeconds = 0.25f;
 constexpr float raysTurnSeconds = 14;
 constexpr float levelDiscSize = 52;
-constexpr float slotsHeight = 200;
+constexpr float slotsHeight = 224;
 constexpr float targetSpread = 0.1f;
 
 std::string Signed(int change, const std::string& digits)
@@ -39,7 +40,7 @@ std::string Signed(int change, const std::string& digits)
 
 std::string PointsText(int64_t points, int next)
 {
-    return FormatNumber(points) + "/" + FormatNumber(next);
+    return FormatNumber(points, "N0") + "/" + FormatNumber(next, "N0");
 }
 
 float ShareOfLevel(const ZBTrophiesProgressData& record, int points)
@@ -100,7 +101,7 @@ void UITrophiesMatchComplete::Setup(bool didWin, int pointsChange)
     SetActive(true);
     box = theme::PanelBox(didWin ? theme::Hue::Green : theme::Hue::Red);
     txtResult->SetText(didWin ? "VICTORY" : "DEFEAT");
-    txtPoints->SetText(Signed(pointsChange, FormatNumber(pointsChange)));
+    txtPoints->SetText(Signed(pointsChange, FormatNumber(pointsChange, "N0")));
     ui::PopIn(*txtResult, 2 * bannerFadeSeconds);
     animation = Tween::Sequence(*this)
                     .Then(ui::FadeTo(*this, 1, bannerFadeSeconds))
@@ -126,14 +127,19 @@ UITrophiesHub::UITrophiesHub(Look look)
     const bool isUpright = look == Look::Upright;
     ui::Edit(*this)
         .Flow(ui::Flow::Column)
-        .Add(theme::Banner(theme::Hue::Blue, LeagueBadge(isUpright ? 280 : 210).Grow(isUpright ? 1 : 0),
+        .Add(theme::Banner(theme::Hue::Blue,
+                           isUpright ? LeagueBadge(270).Flow(ui::Flow::Row).Gap(theme::gap).Grow() : LeagueBadge(210),
                            Standing(isUpright).Grow(isUpright ? 0 : 1),
                            ui::Make<UITrophiesMatchComplete>().BIND(matchComplete))
                  .Flow(isUpright ? ui::Flow::Column : ui::Flow::Row)
-                 .Padding({theme::gap, 20})
-                 .Grow());
+                 .Padding({theme::gap, 16})
+                 .Grow(1.6f));
     if (!isUpright)
-        Add(ui::Stack(ui::Make<UIBagControl>().BIND(bags)).Height(slotsHeight));
+        Add(ui::Stack(ui::Make<UIBagControl>().BIND(bags))
+                .Box(theme::PanelBox())
+                .Padding(theme::smallGap)
+                .MinHeight(slotsHeight)
+                .Grow());
     ui::Spin(*promotedDemoted, raysTurnSeconds);
 }
 
@@ -179,7 +185,7 @@ ui::Piece<ui::Element> UITrophiesHub::Standing(bool showsThresholds)
                        }))
                        .BIND(milestoneComplete))
                    .Gap(theme::smallGap))
-        .Gap(14)
+        .Gap(10)
         .Justify(Align::Center);
 }
 
@@ -244,7 +250,7 @@ void UITrophiesHub::ShowPointsBeforeChange()
 
 void UITrophiesHub::Update()
 {
-    if (!isChangeDue)
+    if (!isChangeDue || UIHouseAdCard::IsShowing())
         return;
     if (const MenuGroup* screen = GetInParents<MenuGroup>(); !screen || screen->IsCurrent())
         PlayChange();
@@ -279,7 +285,7 @@ void UITrophiesHub::OnLeaderboardAroundPlayerLoaded(const platform::Leaderboard&
 {
     for (const platform::LeaderboardEntry& entry : entries) {
         if (entry.playerId == MPCenter::PlayerID)
-            txtRank->SetText("#" + FormatNumber(entry.position + 1));
+            txtRank->SetText("#" + FormatNumber(entry.position + 1, "N0"));
     }
 }
 
