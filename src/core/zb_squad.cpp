@@ -1,6 +1,7 @@
 #include "core/zb_squad.h"
 
 #include "core/master_cricketer_list.h"
+#include "core/save_batch.h"
 #include "core/zb_main_data.h"
 #include "data/sheet_player_card_type.h"
 #include "engine/base/log.h"
@@ -228,6 +229,7 @@ bool ZBSquad::IsAnyBenchPlayerUpgradeable() const
 
 void ZBSquad::AddCricketer(int id, bool onLoan, int loanPeriod)
 {
+    const SaveBatch oneWrite;
     CricketerPtr card = FindCard(id);
     const bool isNew = !card;
     const bool joinsBench = isNew && IsSquadFull();
@@ -362,6 +364,7 @@ void ZBSquad::FinishChange()
 
 void ZBSquad::SortBench()
 {
+    const SaveBatch oneWrite;
     std::ranges::stable_sort(cricketersBenchList, std::greater(), [](const CricketerPtr& card) {
         return std::tuple(!card->loaner, card->GetOvr(), card->xp);
     });

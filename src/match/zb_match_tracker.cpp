@@ -1,5 +1,6 @@
 #include "match/zb_match_tracker.h"
 
+#include "core/save_batch.h"
 #include "core/zb_main_data.h"
 #include "core/zb_team.h"
 #include "engine/base/log.h"
@@ -121,6 +122,8 @@ void ZBMatchTracker::MatchComplete(std::shared_ptr<ZBMatch> match)
     if (!match || std::exchange(match->isCompleted, true))
         return;
 
+    // Each card's quest asks to save, and a save of a completed match must hold all the careers.
+    const SaveBatch oneWrite;
     TrackCompletion(*match);
     save.userData.AddCurrency(CurrencyType::MatchXP, GetXPEarnedInMatch());
     save.mySquad.MatchComplete(*match);

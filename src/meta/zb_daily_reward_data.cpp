@@ -1,5 +1,6 @@
 #include "meta/zb_daily_reward_data.h"
 
+#include "core/save_batch.h"
 #include "core/zb_main_data.h"
 #include "core/zb_util.h"
 #include "engine/base/log.h"
@@ -16,6 +17,12 @@ constexpr int debugDaySeconds = 5;
 ZBDailyRewardData& Loaded()
 {
     return ZBMainData::file->progressData.dailyRewards;
+}
+
+// Each of the two records can have missed a claim that the other holds.
+DailyRewardSave Furthest(const DailyRewardSave& a, const DailyRewardSave& b)
+{
+    return {std::max(a.level, b.level), std::max(a.levelPremium, b.levelPremium), std::max(a.time, b.time)};
 }
 
 } // namespace
@@ -47,9 +54,12 @@ void ZBDailyRewardData::LoadData(bool cached, std::function<void(const DailyRewa
         return Invoke(onComplete, save);
 
     const auto onLoaded = [onComplete](const DailyRewardSave& loaded) {
-        Loaded().OnDataLoaded(loaded);
+        const DailyRewardSave record = Furthest(loaded, Loaded().save);
+        Loaded().OnDataLoaded(record);
         Loaded().ScheduleNotification();
-        Invoke(onComplete, loaded);
+        if (record != loaded)
+            Loaded().SaveData({});
+        Invoke(onComplete, record);
     };
     ZBBackend::GetDailyRewardProgress(MPCenter::PlayerID, onLoaded, [onError](const auto&) { Invoke(onError); });
 }
@@ -91,28 +101,31 @@ ZBDailyRewardData::ClaimReason ZBDailyRewardData::TestClaim(int level, bool prem
 
 void ZBDailyRewardData::BookClaim(int dayIndex, bool premium, DateTime now, Action onComplete, Action onError)
 {
-    if (isClaiming || TestClaim(dayIndex, premium, now) != ClaimReason::Success)
+    if (std::exchange(isClaiming, true))
         return Invoke(onError);
 
-    const DailyRewardSave before = save;
-    (premium ? save.levelPremium : save.level) = dayIndex + 1;
-    if (!premium || save.level < save.levelPremium)
-        save.time = ZBUtil::ToUnixTime(now);
-    ScheduleNotification();
-    Log::Info("Create date time string from time {} : {}", now.ToIso(), save.time);
-
-    isClaiming = true;
-    const auto onAccepted = [onComplete] {
+    const auto onRefused = [onError] {
         Loaded().isClaiming = false;
-        Invoke(onComplete);
-    };
-    const auto onRefused = [before, onError] {
-        Loaded().isClaiming = false;
-        Loaded().save = before;
-        Loaded().ScheduleNotification();
         Invoke(onError);
     };
-    SaveData(onAccepted, onRefused);
+    // The day and its prize go into the save in one write, and only then is the backend told. If it never hears,
+    // the next load tells it.
+    const auto onChecked = [=](DailyRewardSave record) {
+        if (Loaded().TestClaim(dayIndex, premium, now) != ClaimReason::Success)
+            return onRefused();
+        (premium ? record.levelPremium : record.level) = dayIndex + 1;
+        if (!premium || record.level < record.levelPremium)
+            record.time = ZBUtil::ToUnixTime(now);
+        Log::Info("Create date time string from time {} : {}", now.ToIso(), record.time);
+
+        const SaveBatch oneWrite;
+        Loaded().isClaiming = false;
+        Loaded().save = record;
+        Loaded().ScheduleNotification();
+        Loaded().SaveData({});
+        Invoke(onComplete);
+    };
+    LoadData(false, onChecked, onRefused);
 }
 
 void ZBDailyRewardData::ScheduleNotification() const

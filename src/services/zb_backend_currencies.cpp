@@ -1,3 +1,4 @@
+#include "core/save_batch.h"
 #include "core/zb_main_data.h"
 #include "engine/base/log.h"
 #include "engine/base/maths.h"
@@ -7,6 +8,7 @@
 #include "services/balance_ledger.h"
 #include "services/mp_center.h"
 #include "services/zb_backend.h"
+#include "services/zb_server_settings.h"
 
 #include <algorithm>
 #include <utility>
@@ -38,6 +40,7 @@ struct State {
     bool isSettling = false;
     std::vector<Action> afterSettling;
     Job nextSettling;
+    std::set<std::string> receiptsBeingSent;
 } state;
 
 const ResetHook resetHook{[] {
@@ -91,6 +94,25 @@ ZBCurrenciesData ReadBalances(const platform::Inventory& inventory)
     return data;
 }
 
+// The profile's event tokens are about to replace the backend's, so they take over the refilling too.
+void RefillUnconfirmedTokens(ZBUserData& profile)
+{
+    auto& tokens = profile.challengeEnergyData;
+    if (!profile.balanceLedger.unconfirmed.contains(CurrencyType::EC) || !tokens || tokens->energyMax <= 0)
+        return;
+    const int64_t overdue = -tokens->TimeToNextEnergy().ticks;
+    if (overdue < 0)
+        return;
+
+    const int perDay = std::max(ZBServerSettings::GetInt(ZBServerSettings::ENERGY_RECHARGES_PER_DAY), 1);
+    const int64_t interval = TimeSpan::ticksPerDay / perDay;
+    const int64_t refills = 1 + overdue / interval;
+    const int held = profile.Get(CurrencyType::EC);
+    tokens->energyLeft = static_cast<int>(std::min<int64_t>(held + refills, std::max(held, tokens->energyMax)));
+    tokens->timeNextFreeEnergy = tokens->timeNextFreeEnergy + TimeSpan{refills * interval};
+    profile.Set(CurrencyType::EC, tokens->energyLeft);
+}
+
 // Turns the backend's balances into those that the player really has, and gives them to the profile.
 void TakeBalances(ZBUserData& profile, ZBCurrenciesData& data)
 {
@@ -99,6 +121,7 @@ void TakeBalances(ZBUserData& profile, ZBCurrenciesData& data)
     if (!ledger.account.empty() && ledger.account != state.account)
         ledger.CarryOverTo(state.account);
     ledger.account = state.account;
+    RefillUnconfirmedTokens(profile);
 
     for (auto& [type, balance] : data.dict)
         balance = ledger.Reconcile(type, profile.Get(type), balance);
@@ -113,6 +136,37 @@ void TakeBalances(ZBUserData& profile, ZBCurrenciesData& data)
     }
 }
 
+// Stands for the item's next use. The save lists it among the items seen from the write that grants the prize, and
+// only then is the backend told, so that stopping in between neither loses the prize nor repeats it.
+std::string ReceiptOf(const platform::ItemInstance& item)
+{
+    return fmt::format("gift:{}/{}/{}", state.account, item.instanceId, item.remainingUses);
+}
+
+void ConsumeItem(const platform::ItemInstance& item)
+{
+    const std::string receipt = ReceiptOf(item);
+    if (!state.receiptsBeingSent.insert(receipt).second)
+        return;
+    const auto onConsumed = [=] {
+        state.receiptsBeingSent.erase(receipt);
+        Log::Info("Successfully consumed {} : {}", item.itemId, item.instanceId);
+    };
+    BackendService().ConsumeItem(item.instanceId, 1, onConsumed, Reported([=](const platform::BackendError&) {
+                                     state.receiptsBeingSent.erase(receipt);
+                                 }));
+}
+
+// Takes the uses that have been granted out of the cached items, and out of the backend's.
+void ConsumeGrantedItems()
+{
+    for (platform::ItemInstance& item : ZBBackend::inventoryItemsCached) {
+        for (; Profile() && Profile()->inventory.HasSeen(ReceiptOf(item)); --item.remainingUses)
+            ConsumeItem(item);
+    }
+    std::erase_if(ZBBackend::inventoryItemsCached, [](const auto& item) { return item.remainingUses <= 0; });
+}
+
 void OnGetInventoryCallback(const platform::Inventory& inventory)
 {
     Log::Info("Inventory retrieved. You have {} items.", inventory.items.size());
@@ -122,11 +176,12 @@ void OnGetInventoryCallback(const platform::Inventory& inventory)
               BalanceOf(inventory, CurrencyType::EE));
 
     ZBBackend::inventoryItemsCached = inventory.items;
+    ConsumeGrantedItems();
     ZBCurrenciesData data = ReadBalances(inventory);
     if (ZBUserData* profile = Profile())
         TakeBalances(*profile, data);
     ZBBackend::onGetCurrencyData.Raise(data);
-    ZBBackend::onInventoryLoaded.Raise(inventory.items);
+    ZBBackend::onInventoryLoaded.Raise(ZBBackend::Items(ZBBackend::inventoryItemsCached));
 }
 
 void LoadInventory(const Action& onLoaded, const platform::OnError& onFail)
@@ -150,7 +205,7 @@ void EndSettling()
 void ContinueSettling();
 
 // Sends every unconfirmed balance, and goes on when the last has been answered.
-void PushBalances(const ZBUserData& profile)
+void PushBalances(ZBUserData& profile)
 {
     struct Round {
         size_t unanswered = 0;
@@ -168,6 +223,7 @@ void PushBalances(const ZBUserData& profile)
         ContinueSettling();
     };
 
+    RefillUnconfirmedTokens(profile);
     // The backend must never hold a change that a restart would take from the save.
     ZBMainData::SaveFile();
     for (const CurrencyType type : profile.balanceLedger.unconfirmed) {
@@ -255,18 +311,17 @@ void SendEnergySpend(int energyAmount, const Action& onComplete, const Action& o
                                      Reported([=](const platform::BackendError&) { Invoke(onFail); }));
 }
 
-void ConsumeItem(const ZBReward& reward, const platform::OnResult<bool>& onResult)
+void ClaimLoadedItem(const std::string& instanceId, const platform::OnResult<bool>& onResult)
 {
-    const auto onConsumed = [=, id = reward.id, instanceId = reward.instanceId] {
-        Log::Info("Successfully consumed {} : {}", id, instanceId);
-        auto& items = ZBBackend::inventoryItemsCached;
-        const auto item = std::ranges::find(items, instanceId, &platform::ItemInstance::instanceId);
-        if (item != items.end() && --item->remainingUses <= 0)
-            items.erase(item);
-        Invoke(onResult, true);
-    };
-    BackendService().ConsumeItem(reward.instanceId, 1, onConsumed,
-                                 Reported([=](const platform::BackendError&) { Invoke(onResult, false); }));
+    const auto& items = ZBBackend::inventoryItemsCached;
+    const auto item = std::ranges::find(items, instanceId, &platform::ItemInstance::instanceId);
+    if (item == items.end() || !Profile())
+        return Invoke(onResult, false);
+
+    const SaveBatch oneWrite;
+    Profile()->inventory.SeenItem(ReceiptOf(*item));
+    ConsumeGrantedItems();
+    Invoke(onResult, true);
 }
 
 } // namespace
@@ -291,14 +346,15 @@ void ZBBackend::GetEnergyData(Scope& owner, OnResult<EnergyData> handler)
 
 void ZBBackend::ClaimInventoryItem(const ZBReward& reward, OnResult<bool> onResult)
 {
+    const auto onFail = [=](const platform::BackendError&) { Invoke(onResult, false); };
     const auto claim = [=] {
         using Type = ZBReward::eRewardType;
         if (reward.rewardType != Type::battlepass && reward.rewardType != Type::tournament)
-            return ConsumeItem(reward, onResult);
+            return LoadInventory([=] { ClaimLoadedItem(reward.instanceId, onResult); }, onFail);
         Log::Info("Durable item recognised {} : {}", reward.id, reward.instanceId);
         Scope::Process().OnNextStep([=] { Invoke(onResult, true); });
     };
-    MPCenter::WhenSignedIn(claim, Reported([=](const platform::BackendError&) { Invoke(onResult, false); }));
+    MPCenter::WhenSignedIn(claim, Reported(onFail));
 }
 
 void ZBBackend::SetCurrency(CurrencyType type, int amount, int /*balance*/)

@@ -136,7 +136,10 @@ void ZBBackend::GetDailyRewardProgress(const std::string& playerId, OnResult<Dai
                 return Invoke(onComplete, record);
             Log::Error("The daily-reward record cannot be read: {}", status.error);
         }
-        Invoke(onComplete, SavedDailyRewards(playerId));
+        const DailyRewardSave saved = SavedDailyRewards(playerId);
+        if (saved != DailyRewardSave())
+            SendDailyRewardData(saved, {});
+        Invoke(onComplete, saved);
     };
     BackendService().GetPlayerData(playerId, {SAVE_DATA_DAILYREWARD}, onResult, Reported(AsText(onFail)));
 }

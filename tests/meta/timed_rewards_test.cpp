@@ -193,9 +193,31 @@ TEST_F(DailyRewardsTest, TheBackendRemembersAClaimThatTheSaveForgot)
     EXPECT_EQ(Ask(0, freeTrack), Reason::NeedToWait);
 }
 
+TEST_F(DailyRewardsTest, TheSaveHoldsADayAndItsPrizeBeforeTheBackendHearsOfIt)
+{
+    const auto grant = [this] {
+        ++User().matchesPlayed;
+        SetBackendUp(false);
+    };
+    // On the first day the backend has no record, and on the second an old one.
+    for (const int day : {0, 1}) {
+        SkipHours(24);
+        Daily().ClaimReward(day, freeTrack, grant, {});
+        Settle();
+        ZBMainData::LoadFile();
+        EXPECT_EQ(User().matchesPlayed, day + 1);
+
+        SetBackendUp(true);
+        EXPECT_EQ(Ask(day, freeTrack), Reason::NeedToWait);
+        Settle();
+        Daily().save = {};
+        EXPECT_EQ(Ask(day, freeTrack), Reason::NeedToWait);
+    }
+}
+
 TEST_F(DailyRewardsTest, WithoutTheBackendEveryCallAnswersAndNothingIsUsedUp)
 {
-    // The server's time is still known, so it is the write that fails.
+    // The server's time is still known, so it is reading the record that fails.
     SetBackendUp(false);
     EXPECT_FALSE(Claim(0, freeTrack));
     EXPECT_EQ(Daily().save, DailyRewardSave());

@@ -188,6 +188,30 @@ TEST_F(BalancesTest, BoughtTokensAddToThoseThatRefilledMeanwhile)
     EXPECT_EQ(User().challengeEnergyData->energyMax, SmallContent::maxTokens);
 }
 
+TEST_F(BalancesTest, TokensGoOnRefillingWhileTheirBalanceIsUnconfirmed)
+{
+    for (const bool restarts : {false, true}) {
+        WipeAndRestart();
+        ASSERT_TRUE(Connect());
+        ZBBackend::SpendEnergyOnMatch(8, {}, {});
+        Settle();
+        Earn(EC, 1);
+        ASSERT_TRUE(Scheduler::StepUntil([] { return User().balanceLedger.unconfirmed.contains(EC); }));
+        SetBackendUp(false);
+        Settle();
+        ASSERT_FALSE(User().balanceLedger.IsSettled());
+
+        Clock::Skip(TimeSpan::FromHours(2));
+        SetBackendUp(true);
+        if (restarts) {
+            Restart();
+            ASSERT_TRUE(Connect());
+        }
+        Scheduler::StepFor(16);
+        ExpectEverywhere(EC, 2 + 1 + 4);
+    }
+}
+
 TEST_F(BalancesTest, ARefusedSpendFailsOnceAndTakesNothing)
 {
     ASSERT_TRUE(Connect());
@@ -290,6 +314,35 @@ TEST_F(BalancesTest, SubscribersHearEveryLoadAndAHandlerOnlyItsOwn)
     ASSERT_EQ(balances.size(), 3u);
     EXPECT_EQ(balances[0].dict, (std::map<CurrencyType, int>{{CR, 0}, {GD, 5}, {EE, 0}, {EC, 0}}));
     EXPECT_EQ(balances[0].challengeEnergyData->energyMax, 0);
+}
+
+TEST_F(BalancesTest, AGiftIsGrantedOnceWhereverItsClaimIsCutShort)
+{
+    const auto claimGift = [] {
+        if (!ZBBackend::HasInventoryItems())
+            return;
+        ZBReward gift(ZBReward::eRewardType::pack, 0, "gift");
+        gift.instanceId = ZBBackend::inventoryItemsCached.front().instanceId;
+        ZBBackend::ClaimInventoryItem(gift, [](bool isClaimed) { User().AddCurrency(XP, isClaimed ? 1 : 0); });
+    };
+    for (int steps = 0; steps < 4; ++steps) {
+        SCOPED_TRACE(fmt::format("after {} steps", steps));
+        WipeAndRestart();
+        ASSERT_TRUE(Connect());
+        claimGift();
+        for (int step = 0; step < steps; ++step)
+            Scheduler::Step();
+
+        Restart();
+        ASSERT_TRUE(Connect());
+        claimGift();
+        Settle();
+        EXPECT_EQ(User().Get(XP), 1);
+
+        RestartWithoutTheSave();
+        ASSERT_TRUE(Connect());
+        EXPECT_FALSE(ZBBackend::HasInventoryItems());
+    }
 }
 
 TEST_F(BalancesTest, AnItemIsClaimedOnceEvenWhenThatTakesASignIn)
