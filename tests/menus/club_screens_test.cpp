@@ -238,6 +238,21 @@ TEST_F(ClubScreens, TheVideoDoublesTheRuns)
     EXPECT_FALSE(Robot::Sees("#btnWatchAdDoubleRewards"));
 }
 
+TEST_F(ClubScreens, AVideoClosedEarlyDoublesNothingAndTheRunsPackGoesOn)
+{
+    const int runs = FinishFriendly(ZBMatch::Type::aITargetChase, 4)->BattingTeam().GetScore();
+    int completions = 0;
+    Menus().GoToRunPackPopup([&] { ++completions; }, ZBMatchTracker::currentMatchTrackerData);
+    robot.Wait(3);
+    Tap(robot, "#btnWatchAdDoubleRewards");
+    Tap(robot, "#btnCloseAd");
+    WaitFor(robot, "\"Couldn't find video\"");
+    Tap(robot, "#btnAccept");
+    robot.Wait(7);
+    EXPECT_EQ(Meter().xp, runs);
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(ClubScreens, EitherWayOutOfTheFirstNamingFinishesTheStep)
 {
     for (const char* wayOut : {"#btnContinue", "#Menu_PopupChooseTeamName/#btnBack"}) {

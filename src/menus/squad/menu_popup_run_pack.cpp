@@ -5,6 +5,7 @@
 #include "core/zb_main_data.h"
 #include "match/zb_match.h"
 #include "menus/menu_system_controller.h"
+#include "menus/squad/ui_house_ad_card.h"
 #include "menus/squad/ui_runs_pack.h"
 #include "services/zb_ads.h"
 #include "widgets/ui_timer_label.h"
@@ -148,8 +149,8 @@ void Menu_PopupRunPack::WatchAdDoubleReward()
     afterMatchChanceToDouble = false;
     isDoublingAdWatch = true;
     CheckClaimObjectShouldActivate();
-    ZBAds::ShowRewarded(scope.Guard([this] { AddReward(rewardAmountToAdd); }),
-                        whileEnabled.Guard([this] { OnFailed(); }));
+    UIHouseAdCard::ShowRewarded(scope.Guard([this] { AddReward(rewardAmountToAdd); }),
+                                whileEnabled.Guard([this] { OnFailed(); }));
 }
 
 void Menu_PopupRunPack::OnFailed()

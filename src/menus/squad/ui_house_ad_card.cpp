@@ -77,15 +77,17 @@ bool UIHouseAdCard::IsShowing()
     return Ads().Showing().has_value();
 }
 
-void UIHouseAdCard::ShowRewarded(Action onWatched)
+void UIHouseAdCard::ShowRewarded(Action onWatched, Action onFailed)
 {
     if (IsShowing())
         return;
-    const Action apologise = Menus().scope.Guard(
-        [] { Menus().Tell("Video failed", "The video didn't complete, so the unlock timer has not changed"); });
-    ZBAds::ShowRewarded(std::move(onWatched), apologise);
+    if (!onFailed) {
+        onFailed = Menus().scope.Guard(
+            [] { Menus().Tell("Video failed", "The video didn't complete, so the unlock timer has not changed"); });
+    }
+    ZBAds::ShowRewarded(std::move(onWatched), onFailed);
     if (auto* view = IsShowing() ? Menus().GetInChildren<UIHouseAdCard>() : nullptr)
-        view->onClosedEarly = apologise;
+        view->onClosedEarly = onFailed;
 }
 
 void UIHouseAdCard::Show(bool isRewarded)

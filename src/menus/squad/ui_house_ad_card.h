@@ -10,8 +10,9 @@ class UIHouseAdCard : public ui::Element {
 public:
     UIHouseAdCard();
 
-    // Shows a card for a reward. When there is none, or the player closes it early, it says that the video failed.
-    static void ShowRewarded(Action onWatched);
+    // Shows a card for a reward. It fails when there is none, or the player closes it early; without an action for
+    // that, it says that the video failed.
+    static void ShowRewarded(Action onWatched, Action onFailed = {});
     static bool IsShowing();
 
 private:
