@@ -8,6 +8,7 @@
 #include "match/zb_match.h"
 #include "menus/match_difficulty_select_event.h"
 #include "menus/menu_system_controller.h"
+#include "menus/simulated_rival.h"
 #include "services/zb_server_settings.h"
 #include "widgets/scene_loader.h"
 #include "widgets/zb_menu_audio.h"
@@ -15,10 +16,7 @@
 namespace luminars {
 namespace {
 
-constexpr const char* rivalId = "4470tmhvk";
 constexpr int rivalTrophySpread = 50;
-constexpr int lowestRivalNumber = 105301;
-constexpr int highestRivalNumber = 9382412;
 constexpr int mostRivalUpgrades = 9;
 
 SaveFile& Save()
@@ -36,13 +34,7 @@ ZBMatchParticipant MakeRival(const ZBMatchData& matchData)
 {
     const int trophies =
         std::max(0, Save().progressData.trophiesProgress.points + Random::Range(-rivalTrophySpread, rivalTrophySpread));
-    return {
-        .id = rivalId,
-        .displayName = fmt::format("p{}", Random::Range(lowestRivalNumber, highestRivalNumber)),
-        .team = matchData.GetOpponentTeam(),
-        .trophies = trophies,
-        .level = ZBTrophiesProgressData::GetLevel(trophies),
-    };
+    return MakeSimulatedRival(matchData, trophies);
 }
 
 // The last in the batting order, or null.

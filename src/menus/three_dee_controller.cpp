@@ -2,6 +2,8 @@
 
 #include "art/figure/cricketer_creator.h"
 #include "art/ground/stadium.h"
+#include "core/master_cricketer_list.h"
+#include "core/zb_team.h"
 #include "engine/gfx/camera.h"
 #include "engine/gfx/sprite.h"
 #include "engine/host/screen.h"
@@ -70,6 +72,11 @@ void Present(CricketerCreator& figure, const Cricketer* c, ThreeDeeBase::Team te
 }
 
 } // namespace
+
+const Cricketer* OpenerOf(const ZBTeam* team)
+{
+    return team && !team->players.empty() ? MasterCricketerList::GetCricketer(team->players.front()) : nullptr;
+}
 
 ThreeDeeBase::ThreeDeeBase(std::string name) : Node(std::move(name))
 {

@@ -22,6 +22,9 @@ namespace ui {
 class Element;
 }
 
+// The cricketer who stands for a side. Null without a side, or for an empty one.
+const Cricketer* OpenerOf(const ZBTeam* team);
+
 // A 3D scene behind the menus: figures under the floodlights, with a camera that fills the window. A screen that wants
 // it seen paints no background.
 class ThreeDeeBase : public Node {

@@ -19,8 +19,7 @@ protected:
     void Visit(const std::string& club)
     {
         const auto screen = static_cast<ScreenType>(GetParam());
-        if (!ScreenList::GetTemplate(screen))
-            GTEST_SKIP() << "not in the screen list";
+        ASSERT_TRUE(ScreenList::GetTemplate(screen)) << NameOf(screen) << " lacks its REGISTER_SCREEN";
         Scope watching;
         Log::OnMessage.Subscribe(watching, [](Log::Level level, std::string_view message) {
             EXPECT_TRUE(level != Log::Level::Error || ContainsText(message, "ADD REPLACEMENT KEEPER")) << message;

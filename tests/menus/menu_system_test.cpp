@@ -185,6 +185,19 @@ TEST_F(MenusTest, APromptCompletesOnceThroughItsControl)
     EXPECT_EQ(completions, 2);
 }
 
+TEST_F(MenusTest, TheLeagueBadgeIsNoWayRoundTheLockOnTheSeasons)
+{
+    ZBServerSettings::Override(ZBServerSettings::SEASON_UNLOCK_SERIES_COUNT, "2");
+    Stack().RefreshMenu();
+    ASSERT_FALSE(Progress().CanPlaySeasons());
+    EXPECT_FALSE(robot.Tap("#btnTrophies"));
+
+    ZBServerSettings::Override(ZBServerSettings::SEASON_UNLOCK_SERIES_COUNT, "0");
+    Stack().RefreshMenu();
+    Tap("#btnTrophies");
+    EXPECT_TRUE(IsOn(Menu_Popup_TrophyLeagueInfo));
+}
+
 TEST_F(MenusTest, UnreadNewsOpensByItselfNewestFirst)
 {
     ZBNews& news = User().news;

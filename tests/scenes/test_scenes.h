@@ -20,6 +20,7 @@ void RegisterClubScene(const char* name, void (*prepare)());
 // "training-club" has work to do on every squad screen, and "squad-lesson" is at the tutorial's visit to the squad.
 void RegisterSquadScenes();
 // "event-club" is a new club in the first league that may play events, with two tokens.
+// "semi-finalist" has won every group match of a built-in tournament.
 void RegisterEventScenes();
 // "near-promotion" is one win from the second league; "fourth-league" and "beyond-the-leagues" are further up.
 void RegisterLeagueScenes();

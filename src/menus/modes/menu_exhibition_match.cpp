@@ -1,4 +1,3 @@
-#include "core/master_cricketer_list.h"
 #include "core/zb_main_data.h"
 #include "core/zb_util.h"
 #include "data/sheet_team_collections.h"
@@ -22,11 +21,6 @@ constexpr int overCounts[] = {2, 3, 5, 10, 20, 50};
 constexpr int ballsInOver = 6;
 constexpr int otherModesTarget = 30;
 constexpr int modeCount = static_cast<int>(MatchType::fullMatch) + 1;
-
-const Cricketer* OpenerOf(const Team& team)
-{
-    return team && !team->players.empty() ? MasterCricketerList::GetCricketer(team->players.front()) : nullptr;
-}
 
 // A one-off match between two table teams.
 class Menu_ExhibitionMatch : public MenuGroup {
@@ -113,7 +107,8 @@ void Menu_ExhibitionMatch::Focus()
     MenuGroup::Focus();
     Refresh();
     Menus()
-        .threeDee->Show<ThreeDeeCharacterTwo>(OpenerOf(mine.team), mine.team, OpenerOf(opponent.team), opponent.team)
+        .threeDee
+        ->Show<ThreeDeeCharacterTwo>(OpenerOf(mine.team.get()), mine.team, OpenerOf(opponent.team.get()), opponent.team)
         .StandIn(*figureArea);
 }
 

@@ -11,6 +11,7 @@
 #include "menus/modes/ui_event_tokens.h"
 #include "menus/modes/ui_quickmatch_tier.h"
 #include "menus/modes/ui_trophy_leaderboard.h"
+#include "menus/simulated_rival.h"
 #include "menus/squad/ui_battlepass_button.h"
 #include "menus/squad/ui_event_currency_purchase_panel.h"
 #include "meta/find_pointer.h"
@@ -30,9 +31,6 @@ namespace {
 using ui::Align;
 namespace color = theme::color;
 
-constexpr const char* opponentId = "4470tmhvk";
-constexpr int firstOpponentNumber = 105301;
-constexpr int opponentNumberLimit = 9382412;
 constexpr float scoringSeconds = 1.5f;
 constexpr float slideDistance = 120;
 constexpr float sideWidth = 536;
@@ -368,12 +366,7 @@ void Menu_Quickmatches::OnSquadSelected(MatchDataPtr matchData, std::vector<Cric
         return TellEventIsOver();
     }
     const int trophies = currentEvent->format.tiers[shownTier].RollOpponentTrophies(Progress().trophiesProgress.points);
-    const ZBMatchParticipant opponent{.id = opponentId,
-                                      .displayName =
-                                          fmt::format("p{}", Random::Range(firstOpponentNumber, opponentNumberLimit)),
-                                      .team = matchData->GetOpponentTeam(),
-                                      .trophies = trophies,
-                                      .level = ZBTrophiesProgressData::GetLevel(trophies)};
+    const ZBMatchParticipant opponent = MakeSimulatedRival(*matchData, trophies);
 
     Menus().Loading("", "");
     ZBBackend::SpendEnergyOnMatch(matchData->costEnergy, scope.Guard([=] {

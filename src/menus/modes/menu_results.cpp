@@ -3,11 +3,13 @@
 #include "art/pictures/picture_names.h"
 #include "art/theme.h"
 #include "core/zb_main_data.h"
+#include "data/sheet_match.h"
 #include "match/zb_match.h"
 #include "menus/menu_system_controller.h"
 #include "menus/menu_top_bar.h"
 #include "menus/modes/ui_result_stats.h"
 #include "menus/squad/ui_pack_showoff.h"
+#include "meta/zb_pack.h"
 #include "meta/zb_series.h"
 #include "platform/deployment_settings.h"
 #include "widgets/zb_menu_audio.h"
@@ -168,10 +170,25 @@ void Menu_Results::ShowPanel(UIResultStatsBase& panel)
     btnContinue->SetInteractable(true);
 }
 
+// A definition may name a pack that this match does not earn, and the button must not promise it.
+bool Menu_Results::IsAnythingPaid() const
+{
+    const auto& booking = ZBMatchTracker::currentMatchTrackerData.booking;
+    const ZBPack* matchPack = data->GetMatchRewardPack(match->DidPlayerWinMatch());
+    if (matchPack && !matchPack->items.empty() && !booking.isPackPaid)
+        return true;
+    if (parentStars->IsActive())
+        return booking.isFirstWin;
+
+    // Outside a series, only a pack that goes into a slot is given, and only for a built-in match.
+    const ZBMatchData* row = ZBData::match.Find(data->id);
+    const ZBPack* slotPack = row ? row->GetRewardPack() : nullptr;
+    return slotPack && !slotPack->IsInstantReward();
+}
+
 void Menu_Results::OnStatsComplete(bool hasPrize)
 {
-    // A series match gives its pack only for the first win, so the button promises nothing otherwise.
-    const bool isEmptyHanded = parentStars->IsActive() && !ZBMatchTracker::currentMatchTrackerData.booking.isFirstWin;
+    const bool isEmptyHanded = !IsAnythingPaid();
     btnPrize->SetText(isEmptyHanded ? "Continue" : "Claim prize");
     btnPrize->GetIcon()->SetActive(!isEmptyHanded);
     btnPrize->SetActive(hasPrize);

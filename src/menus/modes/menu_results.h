@@ -23,6 +23,7 @@ private:
     void LoadResult();
     void ShowStars(const ZBSeriesProgress& series, const ZBMatchData& definition);
     void ShowPanel(UIResultStatsBase& panel);
+    bool IsAnythingPaid() const;
     void OnStatsComplete(bool hasPrize);
     void ClickCloseScreen();
 

@@ -1,6 +1,5 @@
 #include "menus/modes/menu_tournament.h"
 
-#include "core/master_cricketer_list.h"
 #include "core/zb_main_data.h"
 #include "engine/base/clock.h"
 #include "engine/scene/animation.h"
@@ -74,8 +73,7 @@ void Menu_Tournament::Open()
     tabGroup->SwitchTab(*tabGroup->boxes.front());
 
     const auto& team = progressData->playerTeam;
-    const Cricketer* opener = team->players.empty() ? nullptr : MasterCricketerList::GetCricketer(team->players[0]);
-    Menus().threeDee->Show<ThreeDeeCharacterOne>(opener, team, false).StandIn(*figureArea);
+    Menus().threeDee->Show<ThreeDeeCharacterOne>(OpenerOf(team.get()), team, false).StandIn(*figureArea);
     MenuGroup::Open();
 }
 
@@ -425,7 +423,7 @@ void Menu_Tournament::OpenShop()
 
 void Menu_Tournament::OnShopLoaded()
 {
-    ZBBackend::GetStoreItems("StoreEvent", whileEnabled.Guard([this](const StorePackData& store) {
+    ZBBackend::GetStoreItems(ZBBackend::StoreEvent, whileEnabled.Guard([this](const StorePackData& store) {
         eventCurrencyPanel->Setup(store, whileEnabled.Guard([this](const StoreItemData&) { Refresh(); }));
     }));
 }

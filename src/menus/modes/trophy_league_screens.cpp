@@ -1,5 +1,4 @@
 #include "art/theme.h"
-#include "core/master_cricketer_list.h"
 #include "core/zb_main_data.h"
 #include "core/zb_team.h"
 #include "data/sheet_match.h"
@@ -32,11 +31,6 @@ constexpr float crestSize = 130;
 ZBTrophiesProgressData& League()
 {
     return ZBMainData::file->progressData.trophiesProgress;
-}
-
-const Cricketer* FirstCricketer(const ZBTeam& team)
-{
-    return team.players.empty() ? nullptr : MasterCricketerList::GetCricketer(team.players.front());
 }
 
 // Searches for an opponent, shows him, and starts the match by itself. It fills the window, so that the figures show.
@@ -92,7 +86,7 @@ public:
         profileOpponent->Set(*match->GetOpponentParticipant());
         difficulty->SetDifficulty(club->GetOvr(), oppTeam->GetOvr());
         ShowSearching(true);
-        threedee = Menus().threeDee->Show<ThreeDeeCharacterTwo>(FirstCricketer(*club), club);
+        threedee = Menus().threeDee->Show<ThreeDeeCharacterTwo>(OpenerOf(club.get()), club);
         threedee->StandIn(*figureArea);
 
         const std::string& id = parameters.matchData->id;
@@ -134,7 +128,7 @@ private:
     void OnLoadOpponent()
     {
         if (threedee)
-            threedee->SetCricketer2(FirstCricketer(*oppTeam), oppTeam);
+            threedee->SetCricketer2(OpenerOf(oppTeam.get()), oppTeam);
         ui::Punch(*txtVersus);
     }
 

@@ -88,7 +88,8 @@ void UIResultStatsChase::SetMatchStats(const ZBMatch& match)
     questPanel->SetActive(true);
     const auto season = ZBMainData::file->progressData.battlepass.GetCurrentProgress();
     const bool isTracked = season && !ZBMatchTracker::currentMatchTrackerData.battlepassId.empty();
-    if (!isTracked || !quests->SetUpdatedQuestsAfterMatch(match, season, ZBServerSettings::GetBool("q_auto"))) {
+    const bool claimsAtOnce = ZBServerSettings::GetBool(ZBServerSettings::QUESTS_AUTOCLAIM);
+    if (!isTracked || !quests->SetUpdatedQuestsAfterMatch(match, season, claimsAtOnce)) {
         questPanel->SetActive(false);
         Complete();
         return;
