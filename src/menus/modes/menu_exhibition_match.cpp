@@ -9,6 +9,10 @@
 #include "services/zb_backend.h"
 #include "widgets/ui_player_card.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 namespace luminars {
 namespace {
 

@@ -25,6 +25,8 @@
 #include "widgets/ui_timer_label.h"
 #include "widgets/zb_menu_audio.h"
 
+#include <algorithm>
+
 namespace luminars {
 namespace {
 
