@@ -478,7 +478,9 @@ Piece<StarRow> Stars(int lit, int total, float size)
 EmptyNoteView::EmptyNoteView(std::string text, std::string_view icon)
 {
     ui::Edit(*this).Flow(ui::Flow::Column).CenterItems().Gap(smallGap).Padding(gap).Cover();
-    Add(ui::Icon(icon, 96, color::quiet.WithAlpha(0.6f)));
+    Add(ui::Icon(icon, 128, color::info)
+            .Box({.color = color::info.WithAlpha(0.16f), .radius = fullyRound})
+            .Padding(26));
     Add(Body(std::move(text)).Tint(color::quiet).CenterText().MaxWidth(760).BIND(txtReason));
 }
 

@@ -32,7 +32,11 @@ UIMatchGroundPresentation::Board AddBoard(Node& parent, float side)
                                       ui::Text("Cricket", theme::style::heading).BIND(board.txtSubtitle))
                                .Gap(0)
                                .Grow(),
-                           ui::Text("", theme::style::display).BIND(board.txtOvr))
+                           // Bare, the rating would be taken for a score.
+                           ui::Column(ui::Text("OVR", theme::style::heading).Tint(theme::color::quiet),
+                                      ui::Text("", theme::style::display).BIND(board.txtOvr))
+                               .Gap(0)
+                               .CenterItems())
                        .Padding(24)
                        .Gap(20)
                        .Take();

@@ -87,7 +87,7 @@ public:
                         .Gap(8)
                         .Justify(ui::Align::Center)
                         .Grow(),
-                    theme::BareIconButton("report_problem").Name("btnProblem").OnClick(ReportProblem))
+                    theme::BareIconButton("help_outline").Name("btnProblem").OnClick(ReportProblem))
                 .Box(face)
                 .Padding(theme::panelPadding)
                 .Gap(theme::panelPadding)

@@ -141,13 +141,6 @@ void Menu_MainHubScreen::Build()
         .Padding({theme::margin, theme::topBarHeight + theme::gap, theme::margin, theme::margin})
         .Add(Rail(), Club().Grow(), Modes(),
              theme::Caption().OneLine().TextSize(26).At(ui::anchor::bottomRight, {-theme::margin, -4}).BIND(txtVersion),
-             theme::RowButton(theme::IconDisc("notifications", color::gold),
-                              theme::Body().Plain().Grow().BIND(txtNotification))
-                 .Box(theme::PanelBox(theme::Hue::Amber))
-                 .Size(1100, 120)
-                 .At(ui::anchor::top, {0, theme::topBarHeight + theme::gap})
-                 .Hidden()
-                 .BIND(btnNotification),
              ui::Make<UISpecialEventsPanel>().BIND(eventsPanel));
 }
 
@@ -188,7 +181,15 @@ ui::Piece<ui::Element> Menu_MainHubScreen::Club()
                           .Gap(16)
                           .Size(600, 156)
                           .BIND(btnCustomise)
-                          .OnClick([] { Menus().GoToCustomiseTeam(); }));
+                          .OnClick([] { Menus().GoToCustomiseTeam(); }),
+                      // At the cricketer's feet, where it hides no control.
+                      theme::RowButton(theme::IconDisc("notifications", color::gold),
+                                       theme::Body().Plain().Wrap(3).Grow().BIND(txtNotification))
+                          .Box(theme::PanelBox(theme::Hue::Amber))
+                          .Size(600, 156)
+                          .At(ui::anchor::bottomLeft, {0, -156 - theme::gap})
+                          .Hidden()
+                          .BIND(btnNotification));
 }
 
 ui::Piece<ui::Element> Menu_MainHubScreen::Shortcuts()
@@ -606,7 +607,7 @@ void Menu_MainHubScreen::ShowNotification()
         platform::Get().notifications.Open(latest);
         dismiss();
     });
-    ui::SlideIn(*btnNotification, {0, -theme::topBarHeight});
+    ui::SlideIn(*btnNotification, {0, theme::margin});
     notificationShown.Cancel();
     notificationShown = scope.After(notificationSeconds, dismiss);
 }

@@ -6,10 +6,25 @@
 #include "widgets/zb_menu_audio.h"
 
 namespace luminars {
+namespace {
+
+constexpr const char* titleShadeName = "titleShade";
+
+// Keeps a screen's title readable in front of the 3D ground's floodlights.
+ui::Piece<ui::Element> TitleShade()
+{
+    constexpr float height = 300;
+    const Color night = theme::color::background;
+    return ui::Column(ui::Box({.color = night, .gradient = night.WithAlpha(0)}).Height(height))
+        .Cover()
+        .Name(titleShadeName);
+}
+
+} // namespace
 
 MenuSystem::MenuSystem()
 {
-    ui::Edit(*this).Cover().Add(theme::Backdrop().BIND(backdrop), ui::Stack().Cover().BIND(screenLayer),
+    ui::Edit(*this).Cover().Add(TitleShade(), theme::Backdrop().BIND(backdrop), ui::Stack().Cover().BIND(screenLayer),
                                 ui::Stack().Cover().BIND(topBarLayer), ui::Stack().Cover().BIND(popupLayer));
 }
 
@@ -105,8 +120,11 @@ void MenuSystem::Pop()
 
 void MenuSystem::Reveal(MenuGroup& menu)
 {
-    if (!menu.isPopupMenu)
-        backdrop->SetActive(menu.background == MenuGroup::Background::Backdrop);
+    if (menu.isPopupMenu)
+        return;
+    const bool isFlat = menu.background == MenuGroup::Background::Backdrop;
+    backdrop->SetActive(isFlat);
+    Find(titleShadeName)->SetActive(!isFlat);
 }
 
 void MenuSystem::GoToPreviousMenu(bool makePrevMenuFocus)

@@ -86,12 +86,14 @@ void Radiance::Paint(ui::Painter& painter)
     PaintCentred(painter, RaysTexture(), {0, 0}, radius * (0.97f + 0.03f * std::sin(time * 2)), color);
     painter.state = upright;
 
+    // Any brighter, and they would be taken for part of the white text that they drift behind.
+    constexpr float glintAlpha = 0.45f;
     RandomGenerator random(3);
     for (int i = 0; i < 26; ++i) {
         const Vec2 heading = Heading(random.Range(0.0f, 2 * pi));
         const float share = glm::fract(random.Value() + time * 0.22f);
         PaintGlint(painter, centre + heading * radius * Lerp(0.25f, 0.95f, share),
-                   radius * random.Range(0.018f, 0.042f) * std::sin(pi * share), pale);
+                   radius * random.Range(0.018f, 0.042f) * std::sin(pi * share), pale.WithAlpha(glintAlpha));
     }
     if (!flareTime)
         return;

@@ -531,7 +531,8 @@ private:
         MeshBuilder crescent = gfx::Surface({1, 12}, [](Vec2 uv) {
             return 7.0f * Vec3(Lerp(0.4f, 1.0f, uv.x) * std::sin(pi * uv.y), std::cos(pi * uv.y), 0);
         });
-        hang(crescent.Turn({0, 0, -30}).Paint(Color::Rgb(0xE4E9F2)), 18, -8);
+        // High enough to stay out from behind the menus' titles.
+        hang(crescent.Turn({0, 0, -30}).Paint(Color::Rgb(0xE4E9F2)), 28, -8);
         return stars;
     }
 

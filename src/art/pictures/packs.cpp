@@ -53,7 +53,7 @@ const std::vector<Wrapper>& Wrappers()
         {"pack-loan-luminar",        "Loan",     "Luminar",       violet,   amethyst, Chevrons, Cards, "swap", 5},
         {"pack-loan-keeper-silver",  "Keeper",   "Silver loan",   teal,     silver,   Rings,   Cards, "glove", 1},
         {"pack-loan-keeper-gold",    "Keeper",   "Gold loan",     blue,     gold,     Rings,   Cards, "glove", 3},
-        {"pack-basic-trophymatch",   "Victory",  "League match",  blue,     silver,   Stripes, Emblem, "stumps", 0, gold},
+        {"pack-basic-trophymatch",   "Match",    "Prize pack",    blue,     silver,   Stripes, Emblem, "stumps", 0, gold},
         {"pack-basic-trophylevelup", "Champion", "Top prize",     violet,   gold,     Confetti, Emblem, "trophy", 4},
         {"pack-basic-gold",          "Gold",     "Coins",         crimson,  gold,     Dots,    Gold,  ""},
         {"pack-cash",                "Cash",     "Club funds",    green,    silver,   Dots,    Cash,  ""},

@@ -287,6 +287,8 @@ void Svg::Text(std::string_view text, Vec2 center, const Lettering& lettering)
 {
     constexpr float narrowest = 0.8f;
     constexpr float borderWeight = 2.4f;
+    if (text.empty())
+        return;
 
     std::string paths;
     float pen = 0;

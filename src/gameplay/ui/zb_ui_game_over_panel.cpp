@@ -46,6 +46,7 @@ ZBUIGameOverPanel::ZBUIGameOverPanel()
     stages.Add(page(theme::Hue::Purple, "pageManOfMatch")
                    .Justify(Align::Center)
                    .Gap(theme::margin)
+                   .Padding(theme::margin)
                    .Add(ui::Row(ui::Picture(art::picture::goldStar).Size(88),
                                 theme::Title("Player of the match").Tint(color::gold),
                                 ui::Picture(art::picture::goldStar).Size(88))

@@ -86,9 +86,10 @@ ZBUIPanelEndOver::ZBUIPanelEndOver()
 ui::Piece<ui::Element> ZBUIPanelEndOver::BuildEnd(End& end)
 {
     return theme::Panel(
-               broadcast::Tag(end.isStriker ? "On strike" : "Non-striker", end.isStriker ? color::gold : color::quiet)
+               broadcast::Tag({}, color::quiet)
                    .At(ui::anchor::topRight)
-                   .Margin(theme::gap),
+                   .Margin(theme::gap)
+                   .Bind(end.tag, end.isStriker ? "batterTag" : "runnerTag"),
                ui::Make<UIBatterInfo>(280).Grow().Bind(end.info, end.isStriker ? "batterInfo" : "runnerInfo"),
                ui::Make<UIStaminaConfidenceBar>(UIStaminaConfidenceBar::Look::Flat)
                    .Bind(end.bar, end.isStriker ? "batterBar" : "runnerBar"),
@@ -181,6 +182,10 @@ void ZBUIPanelEndOver::Refresh()
     txtScore->SetText(match.BattingTeam().GetScoreWicketsText());
     CheckReplenishButtons();
     for (End& end : ends) {
+        // After a wicket on the last ball, the next batter comes in only when this panel has gone.
+        const bool isOut = BatterAt(end).IsOut();
+        end.tag->SetText(isOut ? "Out" : end.isStriker ? "On strike" : "Non-striker");
+        end.tag->box.color = isOut ? color::danger : end.isStriker ? color::gold : color::quiet;
         end.info->Set(BatterAt(end));
         end.bar->Setup();
         end.bar->SetBatter(BatterAt(end));

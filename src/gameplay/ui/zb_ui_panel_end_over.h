@@ -34,6 +34,7 @@ private:
     // The striker's half of the first page, or the non-striker's.
     struct End {
         bool isStriker;
+        Handle<ui::Label> tag{};
         Handle<UIBatterInfo> info{};
         Handle<UIStaminaConfidenceBar> bar{};
         Handle<UIButtonCurrency> btnReplenish{};

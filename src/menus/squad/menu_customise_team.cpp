@@ -75,13 +75,11 @@ void Menu_CustomiseTeam::Build()
             })),
         ui::Make<UIKitItemParent>().Grow().BIND(kitParent),
         ui::Row(theme::Caption().Grow().BIND(txtShelfNote),
+                // A new club arrives here unasked, and needs a way on even if it likes what it has.
+                theme::PrimaryButton("Done").BIND(btnDone).OnClick([this] { PressBackButton(); }),
                 theme::PrimaryButton("Confirm", "check").BIND(btnConfirm).OnClick([this] { PressBackButton(); }))
             .Height(theme::buttonHeight));
 
-    // Keeps the moon and the floodlights from the title.
-    Add(ui::Box({.color = theme::color::deep, .gradient = theme::color::deep.WithAlpha(0)})
-            .Span(ui::anchor::topLeft, ui::anchor::topRight)
-            .Height(320));
     constexpr float shelfWidth = 960;
     Add(theme::Page(theme::PageOptions{.title = "Customise", .isUnderTopBar = false},
                     ui::Stack().Grow().BIND(figureArea), BuildNamePlate())
@@ -120,6 +118,7 @@ void Menu_CustomiseTeam::Focus()
     rotationY = 0;
 
     ShowClub();
+    btnDone->SetActive(true);
     btnConfirm->SetActive(false);
     OpenTab(true);
     RefreshAttention();
@@ -192,6 +191,7 @@ void Menu_CustomiseTeam::ClickCustomiseItem(ClubItem item)
     txtShelfNote->SetText(
         isOwned ? shelfHint
                 : theme::Colored("Locked: this is only a preview. Find it in a pack to keep it.", theme::color::gold));
+    btnDone->SetActive(false);
     btnConfirm->SetActive(true);
     kitParent->SoftRefresh();
     RefreshAttention();

@@ -37,15 +37,17 @@ void Grant(const ZBReward& reward)
     }
 }
 
-void OnClickInventory(const ZBReward& reward)
+void OnClickInventory(const ZBReward& reward, std::function<void()> onClaimed)
 {
     Menus().Loading("Loading..", "Please wait...");
-    ZBBackend::ClaimInventoryItem(reward, Menus().scope.Guard([reward](bool success) {
+    ZBBackend::ClaimInventoryItem(reward, Menus().scope.Guard([reward, onClaimed](bool success) {
         Menus().LoadingEnd();
-        if (success)
-            Grant(reward);
-        else
+        if (!success) {
             Menus().Tell("Couldn't claim", "Either you have claimed this gift already, or you are not online.");
+            return;
+        }
+        onClaimed();
+        Grant(reward);
     }));
 }
 
@@ -99,10 +101,21 @@ private:
         for (const platform::ItemInstance& item : items) {
             ids.push_back(item.itemId);
             if (const std::optional<ZBReward> reward = RewardOf(item))
-                list->Add(ui::Make<UIInventoryItem>()).SetInventoryItem(*reward, OnClickInventory);
+                AddGift(*reward);
         }
         Log::Info("INVENTORY: {}", Join(ids, ","));
         noItems->SetActive(list->Items().empty());
+    }
+
+    // A claimed gift leaves the list at once, since the list is not loaded again when its pack has been opened.
+    void AddGift(const ZBReward& gift)
+    {
+        UIInventoryItem& item = list->Add(ui::Make<UIInventoryItem>());
+        const auto remove = item.scope.Guard([this, &item] {
+            item.SetActive(false);
+            noItems->SetActive(std::ranges::none_of(list->Items(), &ui::Element::IsActive));
+        });
+        item.SetInventoryItem(gift, [remove](const ZBReward& reward) { OnClickInventory(reward, remove); });
     }
 
     Handle<ui::Element> list, noItems, offlineNotice;

@@ -31,7 +31,7 @@ std::vector<ZBReward> FodderFor(const CricketerModified& target)
 UICricketerXPUpgradeDialog::UICricketerXPUpgradeDialog()
 {
     constexpr auto plain = UIPlayerCard::Detail::Plain;
-    const CardListLayout offered{.cardWidth = 130, .scroll = Scroll::Down, .gap = 12, .detail = plain};
+    const CardListLayout offered{.cardWidth = 160, .scroll = Scroll::Down, .gap = 12, .detail = plain};
     const CardListLayout chosen{
         .cardWidth = 90, .scroll = Scroll::Across, .gap = 8, .justify = ui::Align::Start, .detail = plain};
     ui::Edit(*this)

@@ -55,6 +55,12 @@ UIPackItem::UIPackItem(Look look) : look(look)
                            ui::Make<UITimerLabel>(UITimerLabel::Look::Bare).BIND(timer))
                      .Height(stateHeight),
                  theme::IconDisc("bolt", color::gold, 44).At(ui::anchor::topRight).BIND(quickBuy));
+        // It stands where a pack's state would, and comes and goes with the empty picture.
+        empty->Add(theme::Caption("Win a pack")
+                       .OneLine()
+                       .CenterText()
+                       .Size(150, stateHeight)
+                       .At(ui::anchor::bottom, {0, stateHeight}));
     }
     SetEmpty();
 }
