@@ -256,7 +256,8 @@ TEST_F(MenusTest, AShowerReportsEachArrivalAndIsLimited)
 
 TEST(NewsTeaser, CutsLongDescriptionsBetweenCharacters)
 {
-    const std::string longest = std::string(78, 'a') + "é";
+    std::string longest(78, 'a');
+    longest += "é";
     EXPECT_EQ(UINewsSmall::Shorten(longest), longest);
     EXPECT_EQ(UINewsSmall::Shorten(longest + "z"), longest + "...");
 }
