@@ -40,5 +40,5 @@ echo '{"zbu": {"club": {"name": "Leeds Owls", "scores": [4, 6]}}}' >"$prepared/t
 options="--start-from $prepared"
 check 0 'club.scores = [4,6]' 'saved club.scores' 'saved club.scores.length 2' 'saved club.name "Leeds Owls"'
 check 1 'club.scores.1 is 6' 'backend down' 'restart' 'saved club.scores.1 4'
-check 1 'the save has no "city"' 'saved club.city null'
+check 1 'no readable save file has club.city' 'saved club.city null'
 exit $status
