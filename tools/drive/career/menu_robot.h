@@ -1,0 +1,44 @@
+#pragma once
+
+#include "drive/inspect/robot.h"
+#include "menus/screen_type.h"
+
+namespace luminars::drive {
+
+// Finds its way through the menus by pointer, and plays any match that they start.
+// The first failure is kept, and after it nothing more is done.
+class MenuRobot {
+public:
+    MenuRobot(Robot& robot, uint64_t seed) : robot(robot), seed(seed) {}
+
+    // Goes through matches, prizes, questions and prompts, until a screen waits for the player's own choice.
+    void Settle();
+    void GoHome();
+    // A tap, and then Settle. It fails if the target cannot be tapped.
+    void Choose(std::string_view target);
+    // The same, but it only answers false if the target is not there.
+    bool TryChoose(std::string_view target);
+    // Only the tap.
+    void Tap(std::string_view target);
+    void Wait(float seconds) { robot.Wait(seconds); }
+
+    static bool IsOn(ScreenType screen);
+    static bool CanTap(std::string_view target);
+    // What a target matches, in the order of its [n].
+    static std::vector<ui::Element*> Find(std::string_view target);
+
+    void Fail(std::string problem);
+    const Status& GetStatus() const { return status; }
+
+private:
+    // False when nothing is in the way.
+    bool ClearTheWay();
+    void TapFirstOf(const std::vector<std::string_view>& targets);
+    void PlayMatch();
+
+    Robot& robot;
+    uint64_t seed;
+    Status status = Status::Ok();
+};
+
+} // namespace luminars::drive
