@@ -1,4 +1,4 @@
-# What ./play and ./test share. Expects $root to be the checkout.
+# What ./play, ./test and abuse.sh share. Expects $root to be the checkout.
 
 install_missing_packages() {
     local packages missing=() package sudo=()
@@ -23,4 +23,9 @@ build() {
     shift 2
     [ -f "$folder/build.ninja" ] || cmake -S "$root" -B "$folder" -G Ninja --log-level=WARNING "$@"
     cmake --build "$folder" --target "$target" --parallel "$(nproc)"
+}
+
+use_sanitizers() {
+    export UBSAN_OPTIONS=print_stacktrace=1
+    export LSAN_OPTIONS=suppressions=$root/tests/leaks.supp:print_suppressions=0
 }

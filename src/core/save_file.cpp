@@ -1,6 +1,7 @@
 #include "core/save_file.h"
 
 #include "core/master_cricketer_list.h"
+#include "core/save_repair.h"
 #include "engine/base/log.h"
 #include "meta/zb_battlepass_progress.h"
 #include "meta/zb_team_shard.h"
@@ -9,6 +10,7 @@ namespace luminars {
 
 void SaveFile::DoChecks()
 {
+    RepairCounters(*this);
     userData.CheckMetaLevelXP(mySquad);
 }
 

@@ -48,7 +48,7 @@ void WriteScorecard(ZBMatch& match, bool didBattingSideWin)
 
 float ZBAutoplayGameControl::GetWinChance(int myOvr, int theirOvr)
 {
-    const int lead = myOvr - theirOvr;
+    const int64_t lead = static_cast<int64_t>(myOvr) - theirOvr;
     if (lead >= 6)
         return 0.98f;
     if (lead >= 2)

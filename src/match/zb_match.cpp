@@ -76,7 +76,7 @@ void ZBMatch::AddRandomisedInningBefore(int runsToWin, int ballsLeft)
     auto& batters = AddInning(participants[1], participants[0], madeUpTarget, ballsLeft).battingTeam.batters;
     if (batters.empty())
         return;
-    batters[0].SetScore(std::max(runsToWin - 1, 0));
+    batters[0].SetScore(std::max(runsToWin, 1) - 1);
     const int wickets = std::min(Random::Range(1, madeUpMaxWickets + 1), Count(batters) - 1);
     for (int index = 0; index < wickets; ++index)
         batters[index].Out(HowOut::Bowled, madeUpBowlerID, ZBBatter::nobody);

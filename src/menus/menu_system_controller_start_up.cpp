@@ -1,4 +1,5 @@
 #include "core/master_cricketer_list.h"
+#include "core/save_repair.h"
 #include "core/zb_main_data.h"
 #include "core/zb_util.h"
 #include "data/sheet_international_tournaments.h"
@@ -74,6 +75,7 @@ std::string Describe(const ZBSquad& squad)
 
 void Restore(SaveFile& copy)
 {
+    RepairCounters(copy);
     // The stories came with this run's download, and are in no save.
     copy.userData.news.items = Save().userData.news.items;
     Save().userData = std::move(copy.userData);

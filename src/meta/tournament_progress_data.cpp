@@ -18,11 +18,13 @@ void TournamentProgressData::SetupNewProgress(const ZBTournamentData& definition
     difficulty = chosenDifficulty;
     playerTeam = std::move(myTeam);
 
+    // The number comes from the backend, and a wild one would make fixtures for ever.
+    constexpr int mostMeetings = 10;
+    const int meetings = std::min(setup.groupMatchesAgainstEachTeam, mostMeetings);
     for (const auto& field : TournamentLogic::SplitTeamsIntoGroups(setup.groupCount, teams)) {
         const auto group = std::make_shared<TournamentGroupData>();
         group->id = fmt::format("Group{}", groups.size() + 1);
-        group->PopulateMatchesAndTeams(field, setup.groupMatchesAgainstEachTeam, setup.groupWinnerCount,
-                                       playerTeam.get());
+        group->PopulateMatchesAndTeams(field, meetings, setup.groupWinnerCount, playerTeam.get());
         groups.push_back(group);
     }
     currentGroups = groups;
@@ -119,8 +121,9 @@ TournamentTeamStats TournamentProgressData::GetTeamStats(const TournamentGroupDa
         else
             ++stats.losses;
     }
-    stats.points =
-        stats.wins * setup.pointsPerWin + stats.losses * setup.pointsPerLoss + stats.ties * setup.pointsPerTie;
+    const auto pointsFor = [](int results, int each) { return static_cast<double>(results) * each; };
+    stats.points = ToInt(pointsFor(stats.wins, setup.pointsPerWin) + pointsFor(stats.losses, setup.pointsPerLoss) +
+                         pointsFor(stats.ties, setup.pointsPerTie));
     return stats;
 }
 

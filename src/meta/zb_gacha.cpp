@@ -37,7 +37,7 @@ std::optional<ZBReward> CurrencyReward(const ZBGachaItem& item)
     if (const auto* row = ZBData::currencyDropItems.Find(item.name)) {
         reward.emplace(RewardType::currency, row->amount, row->currencyType);
     } else if (item.tags.size() >= 2) {
-        if (const auto amount = ParseInt(item.tags[1]))
+        if (const auto amount = ParseInt(item.tags[1]); amount && *amount >= 0)
             reward.emplace(RewardType::currency, *amount, item.tags[0]);
     }
     return reward && reward->CastCurrencyType() ? reward : Unusable(item);

@@ -1,3 +1,4 @@
+#include "core/zb_user_data.h"
 #include "drive/command.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
@@ -13,11 +14,17 @@ constexpr float longestPause = 0.6f;
 constexpr double longestWithoutControls = 120;
 constexpr int mostInputsWithoutChange = 200;
 
-// Gives the game random input, and notices when none of it leads anywhere.
+// Gives the game random input, and notices when none of it leads anywhere, or when it spends what is not there.
 class Monkey {
 public:
     // It has chances of its own, so that it does not disturb the game's.
-    explicit Monkey(Session& session) : robot(session.robot), random(session.seed + Clock::StepCount()) {}
+    explicit Monkey(Session& session) : robot(session.robot), random(session.seed + Clock::StepCount())
+    {
+        ZBUserData::OnValueChanged.Subscribe(scope, [this](CurrencyType currency, int balance, int change) {
+            if (change < 0 && balance < 0)
+                debt = fmt::format("spending {} {} left a balance of {}", -change, EnumName(currency), balance);
+        });
+    }
 
     Status Run(int inputs)
     {
@@ -33,6 +40,8 @@ public:
             if (++inputsWithoutChange > mostInputsWithoutChange)
                 return Status::Failure(fmt::format("after {} inputs nothing changes the screen any more", done));
             Act();
+            if (!debt.empty())
+                return Status::Failure(fmt::format("after {} inputs {}", done, debt));
         }
         return Status::Ok();
     }
@@ -84,10 +93,12 @@ private:
         robot.Wait(Clock::step + longestPause * std::pow(random.Value(), 2.0f));
     }
 
+    Scope scope;
     Robot& robot;
     RandomGenerator random;
     std::vector<Vec2> controls;
     std::string lastSeen;
+    std::string debt;
     double lastChangeTime = Clock::Time();
     int inputsWithoutChange = 0;
 };
@@ -98,7 +109,7 @@ Status RunMonkey(Session& session, const Arguments& arguments)
     return inputs ? Monkey(session).Run(*inputs) : Status::Failure(arguments[0] + " is not a number");
 }
 
-const Command monkey{"monkey N", "N random inputs; fails if the player is left with no way on", RunMonkey};
+const Command monkey{"monkey N", "N random inputs; fails if the player is left with no way on, or in debt", RunMonkey};
 
 } // namespace
 } // namespace luminars::drive
