@@ -1,6 +1,7 @@
 #include "menus/modes/ui_trophy_leaderboard.h"
 
 #include "art/figure/zb_logo_creator.h"
+#include "core/zb_main_data.h"
 #include "core/zb_squad.h"
 #include "engine/base/text.h"
 #include "meta/zb_trophies_progress_data.h"
@@ -8,6 +9,7 @@
 #include "services/zb_backend.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace luminars {
 namespace {
@@ -72,9 +74,14 @@ void UITrophyLeaderboardItem::Set(const LeaderboardEntry& newEntry, std::string_
     txtTrophyLevel->SetText(std::to_string(ZBTrophiesProgressData::GetLevel(entry.statValue)));
     if (entry.statistics) {
         const auto stat = std::ranges::find(*entry.statistics, ovrStat, &platform::Statistic::name);
-        const bool hasStat = stat != entry.statistics->end();
-        ovrParent->SetActive(hasStat);
-        txtOvr->SetText(hasStat ? std::to_string(stat->value) : "");
+        std::optional<int> value;
+        if (stat != entry.statistics->end())
+            value = stat->value;
+        // The backend's rating of the club is only brought up to date by league matches, and a new club's is 0.
+        if (IsMine(entry) && ovrStat == squadOverallStat && ZBMainData::file)
+            value = ZBMainData::file->mySquad.GetOvr();
+        ovrParent->SetActive(value.has_value());
+        txtOvr->SetText(value ? std::to_string(*value) : "");
     }
     logo->SetPicture({});
     if (const std::string logoId = ZBSquad::GetLogoFromLeaderboardData(entry.displayName); !logoId.empty())
