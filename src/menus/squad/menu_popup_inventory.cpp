@@ -37,16 +37,15 @@ void Grant(const ZBReward& reward)
     }
 }
 
-void OnClickInventory(const ZBReward& reward, std::function<void()> onClaimed)
+void OnClickInventory(const ZBReward& reward)
 {
     Menus().Loading("Loading..", "Please wait...");
-    ZBBackend::ClaimInventoryItem(reward, Menus().scope.Guard([reward, onClaimed](bool success) {
+    ZBBackend::ClaimInventoryItem(reward, Menus().scope.Guard([reward](bool success) {
         Menus().LoadingEnd();
         if (!success) {
             Menus().Tell("Couldn't claim", "Either you have claimed this gift already, or you are not online.");
             return;
         }
-        onClaimed();
         Grant(reward);
     }));
 }
@@ -107,15 +106,10 @@ private:
         noItems->SetActive(list->Items().empty());
     }
 
-    // A claimed gift leaves the list at once, since the list is not loaded again when its pack has been opened.
+    // A claimed gift stays listed until the popup is focused again: a gift of several uses is claimed once a tap.
     void AddGift(const ZBReward& gift)
     {
-        UIInventoryItem& item = list->Add(ui::Make<UIInventoryItem>());
-        const auto remove = item.scope.Guard([this, &item] {
-            item.SetActive(false);
-            noItems->SetActive(std::ranges::none_of(list->Items(), &ui::Element::IsActive));
-        });
-        item.SetInventoryItem(gift, [remove](const ZBReward& reward) { OnClickInventory(reward, remove); });
+        list->Add(ui::Make<UIInventoryItem>()).SetInventoryItem(gift, OnClickInventory);
     }
 
     Handle<ui::Element> list, noItems, offlineNotice;
