@@ -375,7 +375,7 @@ void UISquadCricketerDetails::ShowContract()
     loanExpired->SetActive(c.IsContractExpired());
 
     loanNote->SetActive(c.loaner);
-    // Events use up contracts even while the league does not, so levels are on offer either way.
+    // No league match requires contracts, so levels offered only while they are required would never show.
     levelParent->SetActive(!c.loaner);
     txtUpgradeDetails->SetActive(ZBMainData::file->progressData.IsContractsRequired());
     levelButtons->SetActive(!isAbsorbing);
