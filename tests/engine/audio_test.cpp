@@ -35,11 +35,11 @@ protected:
         ResetGlobals();
     }
 
-    AudioSource& AddSource(std::string name, bool loop)
+    AudioSource& AddSource(std::string name, bool loop, float level = 0.6f)
     {
-        const SoundPtr sound = Sound::Mono(std::move(name), 0.5f, [this](std::span<float> samples) {
+        const SoundPtr sound = Sound::Mono(std::move(name), 0.5f, [this, level](std::span<float> samples) {
             ++soundsMade;
-            std::ranges::fill(samples, 0.6f);
+            std::ranges::fill(samples, level);
         });
         return Scenes::Root().CreateChild().AddComponent<AudioSource>(sound, 1.0f, loop);
     }
@@ -77,24 +77,57 @@ TEST_F(AudioTest, MutingKeepsASoundGoingButDisablingEndsIt)
     EXPECT_FALSE(music.IsPlaying());
 }
 
-TEST_F(AudioTest, TheDeviceHearsTheMixAndItNeverClips)
+TEST_F(AudioTest, TheDeviceHearsALoudSoundAsItIsAndTheMixNeverClips)
 {
     const TemporaryFolder folder;
     const auto recording = folder.Path() / "mix.raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
     ASSERT_TRUE(Mixer::Open());
-    AddSource("one", true).Play();
-    AddSource("two", true).Play();
+    const auto heardOnceAbove = [&](float level) {
+        float heard = 0;
+        for (int tries = 0; tries < 1000 && heard <= level; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            heard = LastSample(recording);
+        }
+        return heard;
+    };
+    AddSource("crack", true, 0.85f).Play();
+    EXPECT_FLOAT_EQ(heardOnceAbove(0.8f), 0.85f);
 
-    // Together they come to 1.2, and either alone to 0.6.
-    float loudest = 0;
-    for (int tries = 0; tries < 1000 && loudest < 0.9f; ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        loudest = LastSample(recording);
-    }
+    // Together they come to 1.7.
+    AddSource("roar", true, 0.85f).Play();
+    const float loudest = heardOnceAbove(0.86f);
     EXPECT_GT(loudest, 0.9f);
     EXPECT_LT(loudest, 1);
+}
+
+TEST_F(AudioTest, ASoundStoppedInTheMiddleFadesOutRatherThanClicks)
+{
+    const TemporaryFolder folder;
+    const auto recording = folder.Path() / "mix.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    ASSERT_TRUE(Mixer::Open());
+    AudioSource& crowd = AddSource("crowd", true);
+    crowd.Play();
+    for (int tries = 0; tries < 1000 && LastSample(recording) == 0; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    crowd.Stop();
+    for (int tries = 0; tries < 1000 && LastSample(recording) != 0; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    Mixer::Close();
+
+    const std::string bytes = Files::Read(recording).value_or("");
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    const auto start = std::ranges::find_if(samples, [](float sample) { return sample != 0; });
+    ASSERT_NE(start, samples.end());
+    float biggestStep = 0;
+    for (auto at = start + 2; at < samples.end(); ++at)
+        biggestStep = std::max(biggestStep, std::abs(*at - *(at - 2)));
+    EXPECT_GT(samples.size() - (start - samples.begin()), 2000u);
+    EXPECT_LT(biggestStep, 0.01f);
 }
 
 TEST_F(AudioTest, ALongSoundIsMadeWithoutHoldingUpTheGameAndThenHeard)

@@ -7,6 +7,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <fcntl.h>
@@ -21,6 +24,8 @@ constexpr int channelCount = 32;
 constexpr int bufferFrames = 512;
 // Anything shorter is made in a moment.
 constexpr float longSoundSeconds = 0.6f;
+// About 20 ms.
+constexpr int fadeOutFrames = 882;
 
 bool isOpen = false;
 bool isMuted = false;
@@ -87,29 +92,82 @@ private:
 // There while the device is open.
 std::unique_ptr<Workshop> workshop;
 
-// Bends the peaks of the mix over instead of letting them clip.
+// Turns the whole mix down the moment a peak would pass `ceiling`, and back up over a tenth of a second, so that
+// loud moments together never clip and nothing quieter is touched. It runs on the device's thread only.
 void Limit(void*, Uint8* stream, int bytes)
 {
-    constexpr float knee = 0.7f;
-    for (float& sample : std::span(reinterpret_cast<float*>(stream), bytes / sizeof(float))) {
-        if (const float excess = std::abs(sample) - knee; excess > 0)
-            sample = std::copysign(knee + (1 - knee) * std::tanh(excess / (1 - knee)), sample);
+    constexpr float ceiling = 0.92f;
+    static const float kept = std::exp(-1 / (0.1f * Sound::sampleRate));
+    static float loudest = 0;
+    const std::span samples(reinterpret_cast<float*>(stream), bytes / sizeof(float));
+    for (size_t i = 0; i + 1 < samples.size(); i += 2) {
+        loudest = std::max({std::abs(samples[i]), std::abs(samples[i + 1]), loudest * kept});
+        if (loudest > ceiling) {
+            samples[i] *= ceiling / loudest;
+            samples[i + 1] *= ceiling / loudest;
+        }
     }
+}
+
+// A sound handed to the device. The volume is the chunk's, because the channel is handed on once the sound ends.
+struct Playback {
+    explicit Playback(SoundPtr sound)
+        : sound(std::move(sound)),
+          chunk(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<float*>(this->sound->Samples().data())),
+                                  this->sound->Samples().size() * sizeof(float)))
+    {
+    }
+    // This also stops it.
+    ~Playback() { Mix_FreeChunk(chunk); }
+
+    bool IsPlaying() const { return channel >= 0 && Mix_Playing(channel) && Mix_GetChunk(channel) == chunk; }
+
+    SoundPtr sound;
+    Mix_Chunk* chunk;
+    int channel = -1;
+    // Counted down on the device's thread once it fades out.
+    std::atomic<int> framesToSilence = fadeOutFrames;
+};
+
+// Those that fade out, until they are silent. Never destroyed, like the voices.
+std::vector<std::unique_ptr<Playback>>& Fading()
+{
+    static auto& fading = *new std::vector<std::unique_ptr<Playback>>;
+    return fading;
+}
+
+void FadeOutFrames(int, void* stream, int bytes, void* playback)
+{
+    std::atomic<int>& frames = static_cast<Playback*>(playback)->framesToSilence;
+    int left = frames;
+    const std::span samples(static_cast<float*>(stream), bytes / sizeof(float));
+    for (size_t i = 0; i + 1 < samples.size(); i += 2, left = std::max(0, left - 1)) {
+        samples[i] *= static_cast<float>(left) / fadeOutFrames;
+        samples[i + 1] *= static_cast<float>(left) / fadeOutFrames;
+    }
+    frames = left;
+}
+
+void ForgetSilent()
+{
+    std::erase_if(Fading(), [](const auto& playback) { return playback->framesToSilence == 0 || !playback->IsPlaying(); });
+}
+
+// A sound that stopped dead in the middle would click.
+void FadeOut(std::unique_ptr<Playback> playback)
+{
+    ForgetSilent();
+    if (playback->IsPlaying() && Mix_RegisterEffect(playback->channel, FadeOutFrames, nullptr, playback.get()))
+        Fading().push_back(std::move(playback));
 }
 
 } // namespace
 
-// A voice's share of the device. The volume is the chunk's, because the channel is handed on once the sound ends.
 struct Voice::Channel {
-    explicit Channel(const std::vector<float>& samples)
-        : chunk(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<float*>(samples.data())),
-                                  samples.size() * sizeof(float)))
-    {
-    }
-    // This also stops it.
-    ~Channel() { Mix_FreeChunk(chunk); }
+    explicit Channel(SoundPtr sound) : playback(std::make_unique<Playback>(std::move(sound))) {}
+    ~Channel() { FadeOut(std::move(playback)); }
 
-    Mix_Chunk* chunk;
+    std::unique_ptr<Playback> playback;
 };
 
 bool Mixer::Open()
@@ -140,6 +198,7 @@ void Mixer::Close()
         voice->channel.reset();
         voice->scope.Clear();
     }
+    Fading().clear();
     workshop.reset();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -198,9 +257,9 @@ Voice::Voice(SoundPtr sound, bool loop, float volume) : sound(std::move(sound)),
 
 void Voice::StartChannel()
 {
-    channel = std::make_unique<Channel>(sound->Samples());
+    channel = std::make_unique<Channel>(sound);
     SetVolume(volume);
-    Mix_PlayChannel(-1, channel->chunk, loop ? -1 : 0);
+    channel->playback->channel = Mix_PlayChannel(-1, channel->playback->chunk, loop ? -1 : 0);
 }
 
 Voice::~Voice()
@@ -212,7 +271,7 @@ void Voice::SetVolume(float newVolume)
 {
     volume = Clamp01(newVolume);
     if (channel)
-        Mix_VolumeChunk(channel->chunk, RoundToInt(volume * MIX_MAX_VOLUME));
+        Mix_VolumeChunk(channel->playback->chunk, RoundToInt(volume * MIX_MAX_VOLUME));
 }
 
 bool Voice::IsPlaying() const
