@@ -181,6 +181,7 @@ bool Mixer::Open()
     }
     if (!isOpen) {
         Log::Info("No audio device, so the game is silent: {}", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     workshop = std::make_unique<Workshop>();
