@@ -337,9 +337,9 @@ const TexturePtr& BoardsTexture()
 const TexturePtr& WindowsTexture(Venue venue)
 {
     static const TexturePtr dark = Generated(
-        {256, 256}, [](Vec2 uv) { return WindowsAt(uv, false); }, tiled);
+        {512, 512}, [](Vec2 uv) { return WindowsAt(uv, false); }, tiled);
     static const TexturePtr lit = Generated(
-        {256, 256}, [](Vec2 uv) { return WindowsAt(uv, true); }, tiled);
+        {512, 512}, [](Vec2 uv) { return WindowsAt(uv, true); }, tiled);
     return venue == Venue::Day ? dark : lit;
 }
 
