@@ -320,8 +320,13 @@ const TexturePtr& BoardsTexture()
                 Bitmap face = Bitmap::Generate(boardSize, [&](Vec2 uv) {
                     // A pair of slashes at either end.
                     const float along = std::abs(uv.x - 0.5f + (uv.y - 0.5f) * 0.06f);
-                    const bool isTrim = (along > 0.41f && along < 0.425f) || (along > 0.44f && along < 0.465f);
-                    return Color::Rgb(isTrim ? board.trim : board.paper).Darker(0.2f * uv.y);
+                    // How much of the pixel a slash covers, so that its slanted edges are smooth up close.
+                    const auto cover = [&](float from, float to) {
+                        const float pixel = 1.0f / boardSize.x;
+                        return Clamp01((along - from) / pixel + 0.5f) * Clamp01((to - along) / pixel + 0.5f);
+                    };
+                    const float trim = cover(0.41f, 0.425f) + cover(0.44f, 0.465f);
+                    return Lerp(Color::Rgb(board.paper), Color::Rgb(board.trim), trim).Darker(0.2f * uv.y);
                 });
                 const ui::TextStyle style{
                     .face = ui::Face::Heading, .size = 56, .color = Color::Rgb(board.ink), .align = ui::Align::Center};
