@@ -127,37 +127,53 @@ struct Playback {
     int channel = -1;
     // Counted down on the device's thread once it fades out.
     std::atomic<int> framesToSilence = fadeOutFrames;
+    // Set when the device lets go of the fade, after which nothing on its thread looks at this again.
+    std::atomic<bool> isFadeOver = false;
 };
 
-// Those that fade out, until they are silent. Never destroyed, like the voices.
+// Those that fade out, until the device lets go of them. Never destroyed, like the voices.
 std::vector<std::unique_ptr<Playback>>& Fading()
 {
     static auto& fading = *new std::vector<std::unique_ptr<Playback>>;
     return fading;
 }
 
-void FadeOutFrames(int, void* stream, int bytes, void* playback)
+void FadeOutFrames(int channel, void* stream, int bytes, void* data)
 {
-    std::atomic<int>& frames = static_cast<Playback*>(playback)->framesToSilence;
-    int left = frames;
+    Playback& playback = *static_cast<Playback*>(data);
+    // The sound may have ended, and the channel gone on to another, just before the fade was set on it.
+    if (Mix_GetChunk(channel) != playback.chunk)
+        return;
+    int left = playback.framesToSilence;
     const std::span samples(static_cast<float*>(stream), bytes / sizeof(float));
     for (size_t i = 0; i + 1 < samples.size(); i += 2, left = std::max(0, left - 1)) {
         samples[i] *= static_cast<float>(left) / fadeOutFrames;
         samples[i + 1] *= static_cast<float>(left) / fadeOutFrames;
     }
-    frames = left;
+    playback.framesToSilence = left;
 }
 
+// The device calls this when the channel ends or is halted, whatever it plays by then.
+void EndFade(int, void* data)
+{
+    static_cast<Playback*>(data)->isFadeOver = true;
+}
+
+// Halting a channel takes the fade off it at once.
 void ForgetSilent()
 {
-    std::erase_if(Fading(), [](const auto& playback) { return playback->framesToSilence == 0 || !playback->IsPlaying(); });
+    for (const auto& playback : Fading()) {
+        if (playback->framesToSilence == 0 && !playback->isFadeOver && playback->IsPlaying())
+            Mix_HaltChannel(playback->channel);
+    }
+    std::erase_if(Fading(), [](const auto& playback) { return playback->isFadeOver.load(); });
 }
 
 // A sound that stopped dead in the middle would click.
 void FadeOut(std::unique_ptr<Playback> playback)
 {
     ForgetSilent();
-    if (playback->IsPlaying() && Mix_RegisterEffect(playback->channel, FadeOutFrames, nullptr, playback.get()))
+    if (playback->IsPlaying() && Mix_RegisterEffect(playback->channel, FadeOutFrames, EndFade, playback.get()))
         Fading().push_back(std::move(playback));
 }
 
@@ -199,6 +215,7 @@ void Mixer::Close()
         voice->channel.reset();
         voice->scope.Clear();
     }
+    Mix_HaltChannel(-1);
     Fading().clear();
     workshop.reset();
     Mix_CloseAudio();
@@ -242,6 +259,8 @@ std::vector<std::string> Mixer::Audible()
 Voice::Voice(SoundPtr sound, bool loop, float volume) : sound(std::move(sound)), loop(loop), startTime(Clock::Time())
 {
     Voices().push_back(this);
+    if (isOpen)
+        ForgetSilent();
     SetVolume(volume);
     if (isOpen && (this->sound->IsReady() || this->sound->Length() < longSoundSeconds)) {
         StartChannel();
