@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <map>
+#include <optional>
 
 namespace luminars::drive {
 namespace {
@@ -111,6 +113,33 @@ CricketerList PickSide(const SquadRequirements& demands)
     return isFit ? side : CricketerList();
 }
 
+// How a player who is after a star still missing from a match bats: along the ground for fours or to keep wickets,
+// in the air for sixes, a run of boundaries or balls to spare. Before the first win, as usual. The stars that are
+// missing take turns.
+std::optional<float> LoftChanceForStars(const SeriesMatch& next, int turn)
+{
+    static const std::map<std::string_view, float> chances{
+        {"fours", 0.0f}, {"wickets", 0.1f}, {"balls", 0.6f}, {"boundariesInRow", 0.7f}, {"sixes", 0.8f}};
+
+    const ZBSeries& series = ZBData::series[next.series];
+    const auto record = Progress().GetSeriesProgress(series);
+    const auto matches = series.GetMatches();
+    if (!record || !HasIndex(matches, next.match))
+        return {};
+    const ZBMatchData& match = *matches[next.match];
+    const std::vector<int> earned = record->GetStars(match);
+    std::vector<std::string_view> missing;
+    for (int star = 0; star < Count(match.reqStar); ++star) {
+        if (std::ranges::find(earned, star) == earned.end())
+            missing.push_back(match.reqStar[star]);
+    }
+    if (earned.empty() || missing.empty())
+        return {};
+    const std::string_view objective = missing[turn % Count(missing)];
+    const auto chance = chances.find(objective.substr(0, objective.find(';')));
+    return chance == chances.end() ? std::nullopt : std::optional(chance->second);
+}
+
 // A side for the event's next match. Nobody if the event is won, or the club lacks the tokens or the cricketers.
 CricketerList SideForEvent(const ZBSpecialEvent& event)
 {
@@ -137,13 +166,17 @@ void ClubManager::Open(std::string_view hubButton)
     menus.Choose(hubButton);
 }
 
-void ClubManager::Play(std::string_view button, int& count)
+bool ClubManager::Play(std::string_view button, Matches& count)
 {
     const int before = User().matchesPlayed;
+    const int wonBefore = User().matchesWonCount;
     menus.Choose(button);
     if (User().matchesPlayed == before)
         menus.Fail(fmt::format("{} did not lead to a match", button));
-    ++count;
+    const bool isWon = User().matchesWonCount > wonBefore;
+    ++count.played;
+    count.won += isWon;
+    return isWon;
 }
 
 // Prizes and purchases.
@@ -259,7 +292,7 @@ void ClubManager::PlaySeries()
     const std::vector<SeriesMatch> open = SeriesMatchesToPlay();
     if (open.empty())
         return;
-    const SeriesMatch next = open[tally.seriesMatches % Count(open)];
+    const SeriesMatch next = open[tally.series.played % Count(open)];
     Open("#btnChallenges/\"Challenges\"");
     while (Robot::Sees("#scrollingMatches") && menus.TryChoose("#btnBack")) {
     }
@@ -268,7 +301,9 @@ void ClubManager::PlaySeries()
     for (int tries = 0; tries < unlockPatience && !Robot::Sees("#scrollingMatches"); ++tries)
         menus.Settle();
     menus.Choose(Nth("#completionObjects", next.match));
-    Play("#selectedMatchDetails/#btnPlay", tally.seriesMatches);
+    menus.approach.loftChance = LoftChanceForStars(next, tally.series.played / Count(open));
+    Play("#selectedMatchDetails/#btnPlay", tally.series);
+    menus.approach.loftChance.reset();
     menus.TryChoose("#prize/\"Tap to claim\"");
 }
 
@@ -280,7 +315,17 @@ void ClubManager::PlayLeague()
         MendEleven();
     Open("#btnSeasons/#btnPlay");
     TendPackSlots();
-    Play("#trophies/#btnPlay", tally.leagueMatches);
+    menus.approach.difficulty = difficulty;
+    const bool isWon = Play("#trophies/#btnPlay", tally.league);
+    // The first league asks for no difficulty, and plays the last one picked.
+    const int picked = std::clamp(static_cast<int>(Progress().lastDifficulty), 0, Count(tally.leagueAt) - 1);
+    ++tally.leagueAt[picked].played;
+    tally.leagueAt[picked].won += isWon;
+    winsRunning = isWon ? winsRunning + 1 : 0;
+    if (!isWon)
+        difficulty = std::max(difficulty - 1, 0);
+    else if (winsRunning % 2 == 0)
+        difficulty = std::min(difficulty + 1, Count(tally.leagueAt) - 1);
     while (menus.TryChoose("#milestoneComplete/#btnClaimReward")) {
     }
     TendPackSlots();
@@ -310,7 +355,7 @@ void ClubManager::PlayEvent()
             menus.Tap(CardIn("#matchSelectionTeamList", anyone));
         for (const CricketerPtr& cricketer : side)
             menus.Tap(CardOf("#benchList", cricketer));
-        Play("#btnFinishSquadSelect", tally.eventMatches);
+        Play("#btnFinishSquadSelect", tally.event);
         tally.eventPrizes += menus.TryChoose("#actualTier/#btnClaimReward");
         return;
     }
@@ -327,11 +372,11 @@ void ClubManager::PlayTournament()
     if (MenuRobot::IsOn(Menu_TournamentTeamSelect)) {
         menus.Choose("#teamCard");
         menus.Choose("#btnSelectDifficulty");
-        menus.Choose("#Menu_Popup_Difficulty/#buttons[0]");
+        menus.Choose(Nth("#Menu_Popup_Difficulty/#buttons", difficulty));
         menus.TryChoose("#btnSelect");
         menus.Choose("#Menu_TournamentTeamSelect/#btnContinue");
     }
-    Play("#Menu_Tournament/#btnContinue", tally.tournamentMatches);
+    Play("#Menu_Tournament/#btnContinue", tally.tournament);
     while (menus.TryChoose("#btnChampionFinish") || menus.TryChoose("#btnFinish")) {
     }
 }
