@@ -145,6 +145,7 @@ private:
             {"series won", Count(progress.seriesComplete)},
             {"league matches", tally.league.played},
             {"promotions", progress.trophiesProgress.Level()},
+            {"hard league matches", tally.leagueAt[2].played},
             {"event matches", tally.event.played},
             {"event prizes", tally.eventPrizes},
             {"tournament matches", tally.tournament.played},

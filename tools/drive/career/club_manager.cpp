@@ -119,7 +119,7 @@ CricketerList PickSide(const SquadRequirements& demands)
 std::optional<float> LoftChanceForStars(const SeriesMatch& next, int turn)
 {
     static const std::map<std::string_view, float> chances{
-        {"fours", 0.0f}, {"wickets", 0.1f}, {"balls", 0.6f}, {"boundariesInRow", 0.7f}, {"sixes", 0.8f}};
+        {"fours", 0.0f}, {"wickets", 0.0f}, {"balls", 0.6f}, {"boundariesInRow", 0.7f}, {"sixes", 0.8f}};
 
     const ZBSeries& series = ZBData::series[next.series];
     const auto record = Progress().GetSeriesProgress(series);
@@ -342,23 +342,34 @@ void ClubManager::PlayEvent()
     const auto events = Progress().specialEventProgressData.GetCurrentEvents();
     if (std::ranges::none_of(events, &ZBSpecialEvent::IsHappeningNow))
         return menus.Fail("no event is running");
+    // It climbs the ladder that it is furthest up, as a player after the top prize would, and else starts the one
+    // with the most time left.
+    int chosen = -1;
+    CricketerList side;
+    std::pair<int, DateTime> best;
     for (int index = 0; index < Count(events); ++index) {
         const ZBSpecialEvent& event = *events[index];
-        const CricketerList side =
-            event.IsHappeningNow() && !event.IsTournament() ? SideForEvent(event) : CricketerList();
-        if (side.empty())
+        const auto record = Progress().specialEventProgressData.FindProgress(event.id);
+        const std::pair worth(record ? record->nextMatchIndex : 0, event.GetEndTime());
+        if ((chosen >= 0 && worth <= best) || !event.IsHappeningNow() || event.IsTournament())
             continue;
-        menus.Choose(Nth("#specialEventSpawner/#UIEventTheme", index) + "/#btnQuickmatch");
-        menus.Choose("#actualTier/#btnPlay");
-        const auto anyone = [](const UIPlayerCard& card) { return card.cricketerModified != nullptr; };
-        while (menus.GetStatus() && !Robot::Sees("#playerCountText/\"0\""))
-            menus.Tap(CardIn("#matchSelectionTeamList", anyone));
-        for (const CricketerPtr& cricketer : side)
-            menus.Tap(CardOf("#benchList", cricketer));
-        Play("#btnFinishSquadSelect", tally.event);
-        tally.eventPrizes += menus.TryChoose("#actualTier/#btnClaimReward");
-        return;
+        if (CricketerList eventSide = SideForEvent(event); !eventSide.empty()) {
+            chosen = index;
+            best = worth;
+            side = std::move(eventSide);
+        }
     }
+    if (chosen < 0)
+        return;
+    menus.Choose(Nth("#specialEventSpawner/#UIEventTheme", chosen) + "/#btnQuickmatch");
+    menus.Choose("#actualTier/#btnPlay");
+    const auto anyone = [](const UIPlayerCard& card) { return card.cricketerModified != nullptr; };
+    while (menus.GetStatus() && !Robot::Sees("#playerCountText/\"0\""))
+        menus.Tap(CardIn("#matchSelectionTeamList", anyone));
+    for (const CricketerPtr& cricketer : side)
+        menus.Tap(CardOf("#benchList", cricketer));
+    Play("#btnFinishSquadSelect", tally.event);
+    tally.eventPrizes += menus.TryChoose("#actualTier/#btnClaimReward");
 }
 
 // One tournament is enough, since its matches are the longest.
