@@ -6,9 +6,9 @@
 #include "engine/base/clock.h"
 #include "engine/base/text.h"
 #include "meta/zb_series.h"
+#include "platform/platform.h"
 
 #include <fmt/format.h>
-#include <fstream>
 #include <malloc.h>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -46,20 +46,17 @@ int MatchesPlayed()
     return ZBMainData::file->userData.matchesPlayed;
 }
 
-// As the game records them.
-int PacksOpened()
-{
-    std::ifstream events(ZBMainData::FilePathES().parent_path() / "analytics.jsonl");
-    int packs = 0;
-    for (std::string line; std::getline(events, line);)
-        packs += line.find(R"("event":"OpenPack")") != std::string::npos;
-    return packs;
-}
 
 // A club's days, one after another, with an account of each.
 class Career {
 public:
-    Career(Session& session, Skill skill) : menus(session.robot, session.seed, skill), manager(menus) {}
+    Career(Session& session, Skill skill) : menus(session.robot, session.seed, skill), manager(menus)
+    {
+        // As the game records them.
+        platform::Get().analytics.OnRecorded.Subscribe(listening, [this](const std::string& name, const auto&) {
+            packsOpened += name == "OpenPack";
+        });
+    }
 
     Status Run(int days, int matches)
     {
@@ -190,7 +187,7 @@ private:
         }
         fmt::print("{:>14}: {} of the next series' {};{}\n", "stars", Progress().GetTotalStarsEarned(),
                    Progress().GetNextSeriesToUnlock(Progress().GetTotalStarsEarned()).reqStarsSpecial, reached);
-        fmt::print("{:>14}: {} opened, {} from slots; {} purchases, {} upgrades\n", "packs", PacksOpened(),
+        fmt::print("{:>14}: {} opened, {} from slots; {} purchases, {} upgrades\n", "packs", packsOpened,
                    tally.slotPacks, tally.purchases, tally.upgrades);
         fmt::print("{:>14}:", "seasons");
         for (const std::string& season : seasons)
@@ -205,6 +202,8 @@ private:
 
     MenuRobot menus;
     ClubManager manager;
+    Scope listening;
+    int packsOpened = 0;
     int leastHeap = std::numeric_limits<int>::max();
     int mostHeap = 0;
     std::set<std::string> seasons;
