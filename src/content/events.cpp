@@ -33,10 +33,10 @@ struct Rung {
     int tokens;
     // A chase's target is 1.4 times this.
     int target;
-    // The first opponent's rating. It rises by one with each match.
-    int opponent;
-    // A head-to-head turns on small differences, so there the rating is set against the player's own.
+    // The first opponent's rating against the player's own, which it follows as the club grows. It rises by one
+    // with each match. A head-to-head turns on small differences, so it has leads of its own.
     int opponentLead;
+    int rivalLead;
     int opponentTrophies;
     int upgrades;
     int batters;
@@ -44,10 +44,13 @@ struct Rung {
     int specialists;
 };
 
+// The chases ask for about two runs a ball from series 3 on. A good batter scores that against a side five points
+// weaker most of the time, and seldom against an equal one. The few that the club picks are rated above its
+// eleven, so the opponents come closer series by series; a novice wins the first series now and then.
 constexpr Rung rungs[] = {
-    {"Quickmatch_00", 2, 12, 1, 13, 64, -6, -80, 0, 2, 1, 0}, {"Quickmatch_04", 3, 18, 1, 23, 68, -5, -60, 0, 3, 1, 0},
-    {"Quickmatch_14", 3, 24, 1, 36, 74, -4, -40, 1, 3, 1, 1}, {"Quickmatch_13", 3, 30, 2, 52, 79, -3, -20, 2, 3, 2, 1},
-    {"Quickmatch_18", 4, 36, 2, 72, 84, -3, 0, 4, 4, 2, 2},
+    {"Quickmatch_00", 2, 12, 1, 13, -8, -6, -80, 0, 2, 1, 0}, {"Quickmatch_04", 3, 18, 1, 23, -6, -5, -60, 0, 3, 1, 0},
+    {"Quickmatch_14", 3, 24, 1, 32, -4, -4, -40, 1, 3, 1, 1}, {"Quickmatch_13", 3, 30, 2, 44, -3, -3, -20, 2, 3, 2, 1},
+    {"Quickmatch_18", 4, 36, 2, 56, -2, -3, 0, 4, 4, 2, 2},
 };
 
 // The group stage, the semi-finals and the final.
@@ -69,10 +72,7 @@ ZBQuickmatchTierSettingsCriteria CriteriaOf(const EventTheme& theme, const Rung&
     const auto add = [&](const std::string& key, int number, const std::string& argument = {}) {
         criteria.list.insert(criteria.list.end(), {key, argument + std::to_string(number)});
     };
-    if (theme.kind == EventKind::HeadToHead)
-        add("OpponentOvrRelative", rung.opponentLead + match);
-    else
-        add("OpponentOvr", rung.opponent + match);
+    add("OpponentOvrRelative", (theme.kind == EventKind::HeadToHead ? rung.rivalLead : rung.opponentLead) + match);
     add("Batters", rung.batters);
     add("Bowlers", rung.bowlers);
     if (match == rung.matches - 1)

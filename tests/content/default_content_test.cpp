@@ -356,6 +356,34 @@ TEST_F(DefaultContentTest, ANewClubWithOnlyTheLaddersOwnPrizesCanEnterEveryMatch
     EXPECT_THAT(log.errors, IsEmpty());
 }
 
+// Fixed ratings would make the first series a walkover for a grown club, and the last out of reach of a new one.
+TEST_F(DefaultContentTest, EveryLadderSetsItsOpponentsAgainstTheClubAndClosesInOnIt)
+{
+    const auto leadOver = [](const ZBQuickmatchTierSettingsCriteria& criteria, int clubOverall) {
+        ZBMatchData match;
+        criteria.ApplyTo(match, clubOverall);
+        return match.opponentOverall - clubOverall;
+    };
+    for (const ZBSpecialEvent& event : RunningEvents()) {
+        if (event.IsTournament())
+            continue;
+        SCOPED_TRACE(event.id);
+        // Each series starts no easier than the one before, and rises match by match.
+        std::vector<int> starts;
+        for (const ZBQuickmatchTierSettings& tier : event.format.tiers) {
+            std::vector<int> leads;
+            for (const ZBQuickmatchTierSettingsCriteria& criteria : tier.criteria) {
+                leads.push_back(leadOver(criteria, 90));
+                EXPECT_EQ(leadOver(criteria, 70), leads.back());
+                EXPECT_LE(leads.back(), 1);
+            }
+            EXPECT_TRUE(std::ranges::is_sorted(leads));
+            starts.push_back(leads.at(0));
+        }
+        EXPECT_TRUE(std::ranges::is_sorted(starts));
+    }
+}
+
 TEST_F(DefaultContentTest, NoRoundOfPurchasesMakesAProfit)
 {
     float cheapestGold = 1e9f;

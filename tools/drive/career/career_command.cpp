@@ -1,8 +1,12 @@
+#include "core/zb_data.h"
 #include "core/zb_main_data.h"
+#include "data/sheet_series.h"
 #include "drive/career/club_manager.h"
 #include "drive/command.h"
 #include "engine/base/clock.h"
 #include "engine/base/text.h"
+#include "meta/zb_series.h"
+#include "platform/platform.h"
 
 #include <fmt/format.h>
 #include <malloc.h>
@@ -42,10 +46,17 @@ int MatchesPlayed()
     return ZBMainData::file->userData.matchesPlayed;
 }
 
+
 // A club's days, one after another, with an account of each.
 class Career {
 public:
-    explicit Career(Session& session) : menus(session.robot, session.seed), manager(menus) {}
+    Career(Session& session, Skill skill) : menus(session.robot, session.seed, skill), manager(menus)
+    {
+        // As the game records them.
+        platform::Get().analytics.OnRecorded.Subscribe(listening, [this](const std::string& name, const auto&) {
+            packsOpened += name == "OpenPack";
+        });
+    }
 
     Status Run(int days, int matches)
     {
@@ -57,6 +68,8 @@ public:
             if (!menus.GetStatus())
                 return Status::Failure(fmt::format("on day {}: {}", day, menus.GetStatus().error));
             Report(day);
+            leastHeap = std::min(leastHeap, HeapKilobytes());
+            mostHeap = std::max(mostHeap, HeapKilobytes());
             if (day == days - days / 3) {
                 settledHeap = HeapKilobytes();
                 settledSave = SaveKilobytes();
@@ -67,6 +80,7 @@ public:
         if (const int growth = SaveKilobytes() - settledSave; growth > mostSaveGrowth)
             menus.Fail(fmt::format("the save file grew by {} kB in the last third", growth));
         CheckBreadth();
+        Summarise();
         return menus.GetStatus();
     }
 
@@ -124,13 +138,14 @@ private:
         const ZBProgressData& progress = ZBMainData::file->progressData;
         seasons.erase("");
         const std::pair<const char*, int> deeds[] = {
-            {"series matches", tally.seriesMatches},
+            {"series matches", tally.series.played},
             {"series won", Count(progress.seriesComplete)},
-            {"league matches", tally.leagueMatches},
+            {"league matches", tally.league.played},
             {"promotions", progress.trophiesProgress.Level()},
-            {"event matches", tally.eventMatches},
+            {"hard league matches", tally.leagueAt[2].played},
+            {"event matches", tally.event.played},
             {"event prizes", tally.eventPrizes},
-            {"tournament matches", tally.tournamentMatches},
+            {"tournament matches", tally.tournament.played},
             {"tournaments finished", Count(progress.finishedTournaments)},
             {"daily rewards", tally.dailyRewards},
             {"season prizes", tally.passPrizes},
@@ -148,8 +163,49 @@ private:
             menus.Fail("the club could too seldom afford anything");
     }
 
+    // What a player would tell of the month.
+    void Summarise() const
+    {
+        const ClubManager::Tally& tally = manager.tally;
+        const ZBUserData& user = ZBMainData::file->userData;
+        const auto share = [](const ClubManager::Matches& matches) {
+            return fmt::format("{:3} played, {:3} won", matches.played, matches.won);
+        };
+        const std::pair<const char*, const ClubManager::Matches&> modes[] = {
+            {"series", tally.series},         {"league", tally.league},
+            {"league easy", tally.leagueAt[0]}, {"league medium", tally.leagueAt[1]},
+            {"league hard", tally.leagueAt[2]}, {"events", tally.event},
+            {"tournament", tally.tournament},
+        };
+        for (const auto& [name, matches] : modes)
+            fmt::print("{:>14}: {}\n", name, share(matches));
+        std::string reached;
+        for (const ZBSeries& series : ZBData::series) {
+            if (Progress().HasStartedSeries(series))
+                reached += fmt::format(" {} {}/{}", series.id, Progress().GetStarsFromSeries(series),
+                                       series.GetStarsTotal());
+        }
+        fmt::print("{:>14}: {} of the next series' {};{}\n", "stars", Progress().GetTotalStarsEarned(),
+                   Progress().GetNextSeriesToUnlock(Progress().GetTotalStarsEarned()).reqStarsSpecial, reached);
+        fmt::print("{:>14}: {} opened, {} from slots; {} purchases, {} upgrades\n", "packs", packsOpened,
+                   tally.slotPacks, tally.purchases, tally.upgrades);
+        fmt::print("{:>14}:", "seasons");
+        for (const std::string& season : seasons)
+            fmt::print(" {}", season);
+        fmt::print("\n{:>14}: {} cash, {} gold, {} event tokens, {} match energy\n", "at the end",
+                   user.Get(CurrencyType::CR), user.Get(CurrencyType::GD), user.Get(CurrencyType::EC),
+                   user.Get(CurrencyType::MR));
+        fmt::print("{:>14}: {} to {} kB in use at the ends of the days\n", "heap", leastHeap, mostHeap);
+    }
+
+    static ZBProgressData& Progress() { return ZBMainData::file->progressData; }
+
     MenuRobot menus;
     ClubManager manager;
+    Scope listening;
+    int packsOpened = 0;
+    int leastHeap = std::numeric_limits<int>::max();
+    int mostHeap = 0;
     std::set<std::string> seasons;
     int turn = 0;
 };
@@ -158,11 +214,15 @@ Status RunCareer(Session& session, const Arguments& arguments)
 {
     const int days = ParseInt(arguments[0]).value_or(0);
     const int matches = ParseInt(arguments[1]).value_or(0);
-    return days > 0 && matches > 0 ? Career(session).Run(days, matches) : Status::Failure("write it as: career 30 100");
+    const std::optional<Skill> skill = arguments.size() > 2 ? ParseEnum<Skill>(arguments[2]) : Skill::good;
+    if (days <= 0 || matches <= 0 || !skill)
+        return Status::Failure("write it as: career 30 100, or career 30 100 novice");
+    return Career(session, *skill).Run(days, matches);
 }
 
-const Command career{"career DAYS MATCHES",
-                     "runs the club in every mode; fails if it is stuck, misses a part of the game or grows in memory",
+const Command career{"career DAYS MATCHES [SKILL]",
+                     "runs the club in every mode, batting with that skill (good when left out); fails if it is "
+                     "stuck, misses a part of the game or grows in memory",
                      RunCareer};
 
 } // namespace

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <map>
+#include <optional>
 
 namespace luminars::drive {
 namespace {
@@ -111,6 +113,33 @@ CricketerList PickSide(const SquadRequirements& demands)
     return isFit ? side : CricketerList();
 }
 
+// How a player who is after a star still missing from a match bats: along the ground for fours or to keep wickets,
+// in the air for sixes, a run of boundaries or balls to spare. Before the first win, as usual. The stars that are
+// missing take turns.
+std::optional<float> LoftChanceForStars(const SeriesMatch& next, int turn)
+{
+    static const std::map<std::string_view, float> chances{
+        {"fours", 0.0f}, {"wickets", 0.0f}, {"balls", 0.6f}, {"boundariesInRow", 0.7f}, {"sixes", 0.8f}};
+
+    const ZBSeries& series = ZBData::series[next.series];
+    const auto record = Progress().GetSeriesProgress(series);
+    const auto matches = series.GetMatches();
+    if (!record || !HasIndex(matches, next.match))
+        return {};
+    const ZBMatchData& match = *matches[next.match];
+    const std::vector<int> earned = record->GetStars(match);
+    std::vector<std::string_view> missing;
+    for (int star = 0; star < Count(match.reqStar); ++star) {
+        if (std::ranges::find(earned, star) == earned.end())
+            missing.push_back(match.reqStar[star]);
+    }
+    if (earned.empty() || missing.empty())
+        return {};
+    const std::string_view objective = missing[turn % Count(missing)];
+    const auto chance = chances.find(objective.substr(0, objective.find(';')));
+    return chance == chances.end() ? std::nullopt : std::optional(chance->second);
+}
+
 // A side for the event's next match. Nobody if the event is won, or the club lacks the tokens or the cricketers.
 CricketerList SideForEvent(const ZBSpecialEvent& event)
 {
@@ -137,13 +166,17 @@ void ClubManager::Open(std::string_view hubButton)
     menus.Choose(hubButton);
 }
 
-void ClubManager::Play(std::string_view button, int& count)
+bool ClubManager::Play(std::string_view button, Matches& count)
 {
     const int before = User().matchesPlayed;
+    const int wonBefore = User().matchesWonCount;
     menus.Choose(button);
     if (User().matchesPlayed == before)
         menus.Fail(fmt::format("{} did not lead to a match", button));
-    ++count;
+    const bool isWon = User().matchesWonCount > wonBefore;
+    ++count.played;
+    count.won += isWon;
+    return isWon;
 }
 
 // Prizes and purchases.
@@ -259,7 +292,7 @@ void ClubManager::PlaySeries()
     const std::vector<SeriesMatch> open = SeriesMatchesToPlay();
     if (open.empty())
         return;
-    const SeriesMatch next = open[tally.seriesMatches % Count(open)];
+    const SeriesMatch next = open[tally.series.played % Count(open)];
     Open("#btnChallenges/\"Challenges\"");
     while (Robot::Sees("#scrollingMatches") && menus.TryChoose("#btnBack")) {
     }
@@ -268,7 +301,9 @@ void ClubManager::PlaySeries()
     for (int tries = 0; tries < unlockPatience && !Robot::Sees("#scrollingMatches"); ++tries)
         menus.Settle();
     menus.Choose(Nth("#completionObjects", next.match));
-    Play("#selectedMatchDetails/#btnPlay", tally.seriesMatches);
+    menus.approach.loftChance = LoftChanceForStars(next, tally.series.played / Count(open));
+    Play("#selectedMatchDetails/#btnPlay", tally.series);
+    menus.approach.loftChance.reset();
     menus.TryChoose("#prize/\"Tap to claim\"");
 }
 
@@ -280,7 +315,17 @@ void ClubManager::PlayLeague()
         MendEleven();
     Open("#btnSeasons/#btnPlay");
     TendPackSlots();
-    Play("#trophies/#btnPlay", tally.leagueMatches);
+    menus.approach.difficulty = difficulty;
+    const bool isWon = Play("#trophies/#btnPlay", tally.league);
+    // The first league asks for no difficulty, and plays the last one picked.
+    const int picked = std::clamp(static_cast<int>(Progress().lastDifficulty), 0, Count(tally.leagueAt) - 1);
+    ++tally.leagueAt[picked].played;
+    tally.leagueAt[picked].won += isWon;
+    winsRunning = isWon ? winsRunning + 1 : 0;
+    if (!isWon)
+        difficulty = std::max(difficulty - 1, 0);
+    else if (winsRunning % 2 == 0)
+        difficulty = std::min(difficulty + 1, Count(tally.leagueAt) - 1);
     while (menus.TryChoose("#milestoneComplete/#btnClaimReward")) {
     }
     TendPackSlots();
@@ -297,23 +342,34 @@ void ClubManager::PlayEvent()
     const auto events = Progress().specialEventProgressData.GetCurrentEvents();
     if (std::ranges::none_of(events, &ZBSpecialEvent::IsHappeningNow))
         return menus.Fail("no event is running");
+    // It climbs the ladder that it is furthest up, as a player after the top prize would, and else starts the one
+    // with the most time left.
+    int chosen = -1;
+    CricketerList side;
+    std::pair<int, DateTime> best;
     for (int index = 0; index < Count(events); ++index) {
         const ZBSpecialEvent& event = *events[index];
-        const CricketerList side =
-            event.IsHappeningNow() && !event.IsTournament() ? SideForEvent(event) : CricketerList();
-        if (side.empty())
+        const auto record = Progress().specialEventProgressData.FindProgress(event.id);
+        const std::pair worth(record ? record->nextMatchIndex : 0, event.GetEndTime());
+        if ((chosen >= 0 && worth <= best) || !event.IsHappeningNow() || event.IsTournament())
             continue;
-        menus.Choose(Nth("#specialEventSpawner/#UIEventTheme", index) + "/#btnQuickmatch");
-        menus.Choose("#actualTier/#btnPlay");
-        const auto anyone = [](const UIPlayerCard& card) { return card.cricketerModified != nullptr; };
-        while (menus.GetStatus() && !Robot::Sees("#playerCountText/\"0\""))
-            menus.Tap(CardIn("#matchSelectionTeamList", anyone));
-        for (const CricketerPtr& cricketer : side)
-            menus.Tap(CardOf("#benchList", cricketer));
-        Play("#btnFinishSquadSelect", tally.eventMatches);
-        tally.eventPrizes += menus.TryChoose("#actualTier/#btnClaimReward");
-        return;
+        if (CricketerList eventSide = SideForEvent(event); !eventSide.empty()) {
+            chosen = index;
+            best = worth;
+            side = std::move(eventSide);
+        }
     }
+    if (chosen < 0)
+        return;
+    menus.Choose(Nth("#specialEventSpawner/#UIEventTheme", chosen) + "/#btnQuickmatch");
+    menus.Choose("#actualTier/#btnPlay");
+    const auto anyone = [](const UIPlayerCard& card) { return card.cricketerModified != nullptr; };
+    while (menus.GetStatus() && !Robot::Sees("#playerCountText/\"0\""))
+        menus.Tap(CardIn("#matchSelectionTeamList", anyone));
+    for (const CricketerPtr& cricketer : side)
+        menus.Tap(CardOf("#benchList", cricketer));
+    Play("#btnFinishSquadSelect", tally.event);
+    tally.eventPrizes += menus.TryChoose("#actualTier/#btnClaimReward");
 }
 
 // One tournament is enough, since its matches are the longest.
@@ -327,11 +383,11 @@ void ClubManager::PlayTournament()
     if (MenuRobot::IsOn(Menu_TournamentTeamSelect)) {
         menus.Choose("#teamCard");
         menus.Choose("#btnSelectDifficulty");
-        menus.Choose("#Menu_Popup_Difficulty/#buttons[0]");
+        menus.Choose(Nth("#Menu_Popup_Difficulty/#buttons", difficulty));
         menus.TryChoose("#btnSelect");
         menus.Choose("#Menu_TournamentTeamSelect/#btnContinue");
     }
-    Play("#Menu_Tournament/#btnContinue", tally.tournamentMatches);
+    Play("#Menu_Tournament/#btnContinue", tally.tournament);
     while (menus.TryChoose("#btnChampionFinish") || menus.TryChoose("#btnFinish")) {
     }
 }

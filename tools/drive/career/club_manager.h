@@ -9,11 +9,17 @@ namespace luminars::drive {
 class ClubManager {
 public:
     // What it has done so far.
+    struct Matches {
+        int played = 0;
+        int won = 0;
+    };
     struct Tally {
-        int seriesMatches = 0;
-        int leagueMatches = 0;
-        int eventMatches = 0;
-        int tournamentMatches = 0;
+        Matches series;
+        Matches league;
+        Matches event;
+        Matches tournament;
+        // The league's matches at each difficulty, easiest first.
+        Matches leagueAt[3];
         int eventPrizes = 0;
         int dailyRewards = 0;
         int passPrizes = 0;
@@ -39,12 +45,15 @@ public:
 
 private:
     void Open(std::string_view hubButton);
-    // Taps what starts a match, and adds to the count if one was played.
-    void Play(std::string_view button, int& count);
+    // Taps what starts a match, and adds it to the count. It answers whether the match was won.
+    bool Play(std::string_view button, Matches& count);
     void MendEleven();
     void TendPackSlots();
 
     MenuRobot& menus;
+    // Like a keen player, it asks for more after two wins running, and for less after a loss.
+    int difficulty = 0;
+    int winsRunning = 0;
 };
 
 } // namespace luminars::drive

@@ -7,6 +7,7 @@
 #include "menus/menu_system_controller.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace luminars::drive {
 namespace {
@@ -38,7 +39,6 @@ const std::map<ScreenType, std::vector<std::string_view>> waysOn{
     {Menu_PopupQuestion_Player, {"#btnAccept"}},
     {Menu_PopupRunPack, {"#btnClaim", "#btnContinue"}},
     {Menu_Popup_News, {"#Menu_Popup_News/#btnBack"}},
-    {Menu_Popup_TrophyLeagueDifficulty, {"#btnSelect", "#buttons[0]"}},
     {Menu_PlayerContract, {"#Menu_PlayerContract/#btnBack"}},
     {Menu_PostMatchSquad, {"#btnClick"}},
     {Menu_Results, {"#btnPrize", "#btnContinue"}},
@@ -153,6 +153,10 @@ bool MenuRobot::ClearTheWay()
         }
     }
 
+    if (IsOn(Menu_Popup_TrophyLeagueDifficulty)) {
+        TapFirstOf({fmt::format("#buttons[{}]", approach.difficulty), "#btnSelect"});
+        return true;
+    }
     const auto ways = waysOn.find(CurrentScreen()->Type());
     if (ways == waysOn.end())
         return false;
@@ -175,7 +179,7 @@ void MenuRobot::TapFirstOf(const std::vector<std::string_view>& targets)
 void MenuRobot::PlayMatch()
 {
     if (!FindMatch()->HasEnded())
-        status = MatchRobot(robot, Skill::good, seed + Clock::StepCount()).Play();
+        status = MatchRobot(robot, skill, seed + Clock::StepCount(), approach.loftChance).Play();
     else
         TapFirstOf({"#ZBUIGameOverPanel/#btnClose"});
 }

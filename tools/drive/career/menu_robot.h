@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drive/cricket/match_robot.h"
 #include "drive/inspect/robot.h"
 #include "menus/screen_type.h"
 
@@ -9,7 +10,15 @@ namespace luminars::drive {
 // The first failure is kept, and after it nothing more is done.
 class MenuRobot {
 public:
-    MenuRobot(Robot& robot, uint64_t seed) : robot(robot), seed(seed) {}
+    // How the matches are played from now on.
+    struct Approach {
+        // Where a difficulty is asked for, the one at this place in the list, the easiest first.
+        int difficulty = 0;
+        // How often the ball is lifted, when not as the skill has it.
+        std::optional<float> loftChance;
+    };
+
+    MenuRobot(Robot& robot, uint64_t seed, Skill skill) : robot(robot), seed(seed), skill(skill) {}
 
     // Goes through matches, prizes, questions and prompts, until a screen waits for the player's own choice.
     void Settle();
@@ -30,6 +39,8 @@ public:
     void Fail(std::string problem);
     const Status& GetStatus() const { return status; }
 
+    Approach approach;
+
 private:
     // False when nothing is in the way.
     bool ClearTheWay();
@@ -38,6 +49,7 @@ private:
 
     Robot& robot;
     uint64_t seed;
+    Skill skill;
     Status status = Status::Ok();
 };
 

@@ -121,7 +121,8 @@ void MatchRobot::PlayDelivery()
     const ShotPlaces zone = ChooseZone();
     const auto [from, to] = arcs[static_cast<int>(zone) % Count(arcs)];
     const float degrees = random.Range(from, to) * (zone < ShotPlaces::LeftTop ? 1 : -1);
-    const bool isLofted = skill != Skill::idle && random.Value() < styles[static_cast<int>(skill)].loftChance;
+    const bool isLofted =
+        skill != Skill::idle && random.Value() < loftChance.value_or(styles[static_cast<int>(skill)].loftChance);
     Swing(degrees, isLofted, TimingError());
 }
 

@@ -5,6 +5,8 @@
 #include "engine/base/random.h"
 #include "gameplay/deliveries.h"
 
+#include <optional>
+
 namespace luminars {
 class ZBGameControl;
 }
@@ -22,7 +24,12 @@ ZBGameControl* FindMatch();
 // Plays a match as a person would: it watches the ball, and acts only through the pointer.
 class MatchRobot {
 public:
-    MatchRobot(Robot& robot, Skill skill, uint64_t seed) : robot(robot), skill(skill), random(seed) {}
+    // A loft chance says how often it lifts the ball, in place of what its skill would: a player who is after
+    // fours keeps the ball on the ground.
+    MatchRobot(Robot& robot, Skill skill, uint64_t seed, std::optional<float> loftChance = {})
+        : robot(robot), skill(skill), random(seed), loftChance(loftChance)
+    {
+    }
 
     // Taps through the panels and bats, or bowls, until that many more balls are on the scorecard or the match has
     // ended. It fails if a ball does not end.
@@ -43,6 +50,7 @@ private:
     Robot& robot;
     Skill skill;
     RandomGenerator random;
+    std::optional<float> loftChance;
 };
 
 } // namespace luminars::drive
