@@ -22,6 +22,8 @@ inline constexpr Color good = Color::Rgb(0xB6F23C);
 inline constexpr Color gold = Color::Rgb(0xFFC53D);
 inline constexpr Color info = Color::Rgb(0x3FB9FF);
 inline constexpr Color danger = Color::Rgb(0xFF5468);
+// The danger red for a word on a bright face, such as a price that cannot be paid, where the plain red would not read.
+inline constexpr Color dangerOnBright = Color::Rgb(0x8C2E39);
 inline constexpr Color cash = Color::Rgb(0x4CD97B);
 inline constexpr Color rare = Color::Rgb(0xB48CFF);
 } // namespace color

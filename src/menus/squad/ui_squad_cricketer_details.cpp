@@ -75,9 +75,7 @@ void SetPrice(UIButtonCurrency& button, int price, bool isOffered, Action buy)
 {
     button.Set(CurrencyType::CR, price, std::move(buy));
     button.SetAvailable(isOffered);
-    // The plain red would not read on a bright face.
-    button.txtCurrencyAmount->SetColor(User().Has(CurrencyType::CR, price) ? color::onBright
-                                                                           : color::danger.Darker(0.35f));
+    button.txtCurrencyAmount->SetColor(User().Has(CurrencyType::CR, price) ? color::onBright : color::dangerOnBright);
 }
 
 ui::Piece<ui::Button> SmallButton(ui::Piece<ui::Button> button)

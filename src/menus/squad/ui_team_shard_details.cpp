@@ -134,7 +134,7 @@ void UITeamShardDetails::UpgradeClicked()
 {
     if (!scTeamShard->CanUpgrade()) {
         ZBMenuAudio::Negative();
-        btnUpgrade->txtCurrencyAmount->SetColor(color::danger);
+        btnUpgrade->txtCurrencyAmount->SetColor(color::dangerOnBright);
         ui::ColorTo(*btnUpgrade->txtCurrencyAmount, color::onBright, flashSeconds);
         ui::Shake(scTeamShard->HasEnoughShardsToUpgrade() ? *btnUpgrade->txtCurrencyAmount : *txtShards);
         return;
