@@ -24,6 +24,10 @@ public:
     void Build() override
     {
         Menu_PopupQuestion::Build();
+        // The card and the text beside it make one block, with no gulf between them.
+        popup->panel->EditLayout().width = 1000;
+        ui::Edit(*content).Gap(theme::panelPadding).AlignItems(ui::Align::Center);
+        ui::Edit(*txtText).AlignText(ui::Align::Start);
         content->Add(ui::Make<UIPlayerCard>().Width(280).BIND(playerCard)).SetAsFirstSibling();
     }
 

@@ -20,12 +20,12 @@ protected:
     // The text, and whatever a subclass puts beside it.
     Handle<ui::Element> content;
     Handle<ui::Label> txtText;
+    Handle<theme::PopupView> popup;
 
 private:
     void Accept();
     void Decline();
 
-    Handle<theme::PopupView> popup;
     Handle<ui::Button> btnDecline;
     Handle<ui::Button> btnAccept;
 };
