@@ -71,6 +71,8 @@ void UIBuyCurrencyButton::Set(const StoreItemData& data, int amount, const std::
     const std::optional<int> cost = ParseInt(price);
     const CurrencyType paidIn = ZBBackend::GetCurrencyType(data);
     currency->Set(paidIn, cost.value_or(0), {});
+    // Gold is spent from a gold face, as it is everywhere else.
+    currency->box = theme::ButtonBox(paidIn == CurrencyType::GD ? theme::color::gold : theme::color::good);
     currency->imgCurrency->SetActive(cost > 0 && paidIn != CurrencyType::None && paidIn != CurrencyType::RM);
     if (!cost || cost == 0)
         currency->txtCurrencyAmount->SetPlainText(cost ? "Free" : price);
