@@ -89,8 +89,8 @@ void Menu_PlayerContract::Build()
                                              .OnClick([this] { RemoveCricketer(); })},
             ui::Grid().Grow().BIND(listContract),
             theme::Panel(theme::IconDisc("autorenew", color::good, 80), theme::Caption().Grow().BIND(txtNoRenew),
-                         ui::Row(theme::Heading().Grow().BIND(txtRenew), ui::Make<UITimerLabel>().BIND(timerRenew),
-                                 ui::Make<UIButtonCurrency>("Renew").BIND(btnGetRenew))
+                         ui::Row(theme::Heading().BIND(txtRenew), ui::Make<UITimerLabel>().BIND(timerRenew),
+                                 ui::Spacer(), ui::Make<UIButtonCurrency>("Renew").BIND(btnGetRenew))
                              .Grow()
                              .BIND(panelRenew))
                 .Flow(ui::Flow::Row)
@@ -167,6 +167,9 @@ void Menu_PlayerContract::ShowFreeRenewal()
         btnGetRenew->SetAvailable(true);
     };
     btnGetRenew->Set(CurrencyType::CR, 0, [this] { OnRenewClick(); });
+    // It costs nothing, so it shows no price.
+    btnGetRenew->imgCurrency->SetActive(false);
+    btnGetRenew->txtCurrencyAmount->SetActive(false);
     if (cricketer.GetTimeWhenFreeRenew() <= Clock::UtcNow()) {
         onTimerEnd();
         return;
