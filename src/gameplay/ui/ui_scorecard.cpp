@@ -111,9 +111,9 @@ void UIBatterInfo::Set(const ZBBatter& batter)
 {
     txtName->SetText(broadcast::FullName(batter.GetCricketer()));
     txtScore->SetText(std::to_string(batter.GetScore()));
-    txtBalls->SetText(fmt::format("{} balls", batter.ballsFaced));
-    txtFours->SetText(fmt::format("{} fours", batter.fours));
-    txtSixes->SetText(fmt::format("{} sixes", batter.sixes));
+    txtBalls->SetText(fmt::format("{} {}", batter.ballsFaced, batter.ballsFaced == 1 ? "ball" : "balls"));
+    txtFours->SetText(fmt::format("{} {}", batter.fours, batter.fours == 1 ? "four" : "fours"));
+    txtSixes->SetText(fmt::format("{} {}", batter.sixes, batter.sixes == 1 ? "six" : "sixes"));
     batterCard->SetCharacter(batter.GetCricketerModified());
 }
 
