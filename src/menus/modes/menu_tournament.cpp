@@ -35,6 +35,15 @@ constexpr float reportDelay = 0.3f;
 // Before the other fixtures are simulated, and again after.
 constexpr float simulationPause = 1;
 
+// A group's id is its name run together with its number, as "Group2"; it reads "Group 2".
+std::string GroupName(std::string_view id)
+{
+    const size_t digits = id.find_first_of("0123456789");
+    if (digits == 0 || digits == std::string_view::npos || id[digits - 1] == ' ')
+        return std::string(id);
+    return fmt::format("{} {}", id.substr(0, digits), id.substr(digits));
+}
+
 ZBUserData& User()
 {
     return ZBMainData::file->userData;
@@ -159,7 +168,7 @@ void Menu_Tournament::RefreshGroupTabs()
     for (int index = 0; index < Count(tabsGroups); ++index) {
         tabsGroups[index]->SetActive(hasTabs && index < Count(groups));
         if (index < Count(groups))
-            tabsGroups[index]->SetText(groups[index]->id);
+            tabsGroups[index]->SetText(GroupName(groups[index]->id));
     }
 }
 
@@ -167,7 +176,7 @@ void Menu_Tournament::RefreshTable(int groupIndex)
 {
     const TournamentGroupData& group = *progressData->GetCurrentGroups()[groupIndex];
     table->SetTable(*progressData, group);
-    txtGroupheading->SetText(group.id);
+    txtGroupheading->SetText(GroupName(group.id));
     for (int index = 0; index < Count(tabsGroups); ++index)
         tabsGroups[index]->SetSelected(index == groupIndex);
 }
