@@ -51,8 +51,8 @@ public:
                       theme::EmptyNote("There is no news just now.", "article").BIND(noNews))
                 .Grow(),
             ui::Row(theme::IconButton("chevron_left").BIND(btnPrev).OnClick([turn] { turn(-1); }),
-                    theme::IconButton("chevron_right").BIND(btnNext).OnClick([turn] { turn(1); }),
-                    theme::Caption().OneLine().BIND(txtPage), ui::Spacer(),
+                    theme::Caption().OneLine().CenterText().MinWidth(120).BIND(txtPage),
+                    theme::IconButton("chevron_right").BIND(btnNext).OnClick([turn] { turn(1); }), ui::Spacer(),
                     theme::PrimaryButton("Let's go").Width(380).BIND(btnLetsGo).OnClick([this] { TryCTANews(); }))
                 .Height(theme::buttonHeight)));
     }
