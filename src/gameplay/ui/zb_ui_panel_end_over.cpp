@@ -45,11 +45,11 @@ ZBUIPanelEndOver::ZBUIPanelEndOver()
             .BIND(header)
             .Add(theme::Heading().Tint(color::quiet).BIND(txtOver), theme::Title().Grow().BIND(txtScore),
                  ui::Picture(art::picture::Currency(CurrencyType::CR)).Size(56), theme::Subheading().BIND(txtCash),
+                 // Blue, as in the score box between balls, so that the one bright green is the way on.
                  theme::Title()
-                     .Tint(color::onBright)
                      .CenterText()
                      .Plain()
-                     .Box({.color = color::good, .radius = theme::radius})
+                     .Box(theme::PanelBox(theme::Hue::Blue))
                      .Padding({theme::margin, 0})
                      .MaxWidth(900)
                      .BIND(text)),
