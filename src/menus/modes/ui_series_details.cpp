@@ -181,8 +181,14 @@ ui::Piece<ui::Element> UISeriesDetails::Summary()
                    .Gap(theme::smallGap)
                    .Grow()
                    .BIND(seriesCompleted),
-               theme::Well(theme::Body("Win every match for").Grow(), ui::Row().Gap(theme::smallGap).BIND(rewardsGroup))
+               theme::Well(ui::Column(theme::Subheading("Series prize").Tint(color::gold),
+                                      theme::Body("Win every match of the series to take it"))
+                               .Gap(4)
+                               .Justify(ui::Align::Center)
+                               .Grow(),
+                           ui::Row().Gap(theme::smallGap).BIND(rewardsGroup))
                    .Flow(ui::Flow::Row)
+                   .AlignItems(ui::Align::Center)
                    .Padding({theme::gap, 8}),
                theme::PrimaryButton("Play", "play_arrow").OnClick([this] { PlayMatch(); }).BIND(playMatchButton),
                theme::SecondaryButton("Reach level", "lock")
