@@ -27,9 +27,11 @@ constexpr float prizeWidth = 320;
 
 UIQuickmatchTierMatch::UIQuickmatchTierMatch()
 {
+    // The disc carries the colour; the word under it is white where the tile is coloured, so that it reads.
     const auto state = [this](const ui::BoxStyle& look, std::string_view icon, Color tint, const char* word) {
+        const Color ink = look.color.a < 1 ? tint : color::text;
         return ui::Column(theme::Title().TextSize(110).CenterText().BIND(txtIndex), theme::IconDisc(icon, tint, 76),
-                          theme::Subheading(word).TextSize(38).Tint(tint).CenterText())
+                          theme::Subheading(word).TextSize(38).Tint(ink).CenterText())
             .Box(look)
             .Gap(6)
             .Justify(Align::Center);
