@@ -44,7 +44,7 @@ public:
         Add(theme::Tile(look.hue, theme::Title(std::string(EnumName(look.difficulty))).CenterText(),
                         ui::Stack(theme::Glow(color::text).Cover(), ui::Picture(look.cup).Cover()).Height(220),
                         theme::Well(stake("Win", theme::Subheading().Tint(color::good).BIND(txtAmountWin)),
-                                    stake("Lose", theme::Subheading().Tint(color::danger).BIND(txtAmountLose)))
+                                    stake("Lose", theme::Subheading().BIND(txtAmountLose)))
                             .Gap(8),
                         theme::IconDisc("check", color::good).CenterOn(ui::anchor::topRight, {-12, 12}).BIND(selected))
                 .Padding(theme::gap)
