@@ -169,7 +169,7 @@ ui::Piece<ui::Element> Menu_SquadSelect::Cards()
     return ui::Column(
                theme::Banner(
                    theme::Hue::Blue,
-                   ui::Row(theme::Subheading("Your side"), theme::Subheading().Tint(color::gold).BIND(playerCountText))
+                   ui::Row(theme::Subheading("Your side"), theme::Subheading().BIND(playerCountText))
                        .Gap(16)
                        .Padding({theme::smallGap, 0}),
                    ui::Make<DebugUIPlayerList>(row, elevenSize).Height(236).BIND(matchSelectionTeamList))
@@ -234,7 +234,7 @@ ui::Piece<ui::Element> Menu_SquadSelect::Comparison()
         ui::Grid(
             theme::Banner(theme::Hue::Blue,
                           ui::Row(ui::Make<ZBLogoCreator>().Size(88).BIND(ourLogo), theme::Heading("Your side").Grow(),
-                                  theme::Heading().Tint(color::good).BIND(myTeamOvr)),
+                                  theme::Heading().BIND(myTeamOvr)),
                           ui::Make<DebugUIPlayerList>(cards, elevenSize).Grow().BIND(mySquadList))
                 .Padding(theme::gap)
                 .Gap(theme::smallGap)
