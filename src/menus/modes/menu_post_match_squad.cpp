@@ -33,7 +33,6 @@ constexpr float sideWidth = 600;
 
 void Menu_PostMatchSquad::Build()
 {
-    using theme::color::gold;
     SetAsPopup();
     scaleIn = false;
 
@@ -50,7 +49,7 @@ void Menu_PostMatchSquad::Build()
             .BIND(panelStats),
         theme::Banner(theme::Hue::Amber, theme::Heading("Level up!").Grow(),
                       ui::Picture(art::picture::Currency(CurrencyType::GD)).Size(72),
-                      theme::Title().Tint(gold).BIND(txtGoldReward))
+                      theme::Title().BIND(txtGoldReward))
             .Flow(ui::Flow::Row)
             .Gap(theme::smallGap)
             .Padding({theme::panelPadding, theme::smallGap})
