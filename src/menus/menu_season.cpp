@@ -256,7 +256,7 @@ ui::Piece<ui::Element> Menu_Season::Promotion()
                              .BIND(promotionRays),
                          ui::Picture().Size(280).CenterOn({0.5f, 0.5f}).BIND(imgPromotion))
                    .Grow(),
-               ui::Row(theme::Heading("Welcome to league"), theme::Heading().Tint(color::gold).BIND(txtLeagueNumber))
+               ui::Row(theme::Heading("Welcome to league"), theme::Heading().BIND(txtLeagueNumber))
                    .Gap(theme::smallGap)
                    .Justify(Align::Center),
                theme::SecondaryButton("Continue").Name("btnLeagueComplete").OnClick([this] {
