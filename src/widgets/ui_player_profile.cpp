@@ -13,7 +13,7 @@ UIPlayerProfile::UIPlayerProfile()
         .Gap(theme::smallGap)
         .Add(theme::IconDisc("person").BIND(profilePicture), theme::Subheading().Plain().BIND(txtName),
              ui::Picture(art::picture::goldCup).Size(48).Margin({theme::smallGap, 0, 0, 0}),
-             theme::Subheading().Tint(theme::color::gold).BIND(txtTrophies));
+             theme::Subheading().BIND(txtTrophies));
 }
 
 void UIPlayerProfile::Set(const ZBMatchParticipant& participant)
