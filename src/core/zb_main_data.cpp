@@ -2,6 +2,7 @@
 
 #include "core/save_batch.h"
 #include "engine/base/data_folder.h"
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/reset.h"
 #include "engine/base/serialize.h"

@@ -3,6 +3,7 @@
 #include "core/zb_main_data.h"
 #include "core/zb_team.h"
 #include "engine/base/build_info.h"
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/serialize.h"
 #include "match/zb_match.h"

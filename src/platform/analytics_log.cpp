@@ -1,6 +1,7 @@
 #include "platform/analytics_log.h"
 
 #include "engine/base/clock.h"
+#include "engine/base/files.h"
 #include "engine/base/serialize.h"
 
 #include <fstream>

@@ -1,5 +1,6 @@
 #include "platform/deployment_settings.h"
 
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/serialize.h"
 

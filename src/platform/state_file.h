@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/serialize.h"
 

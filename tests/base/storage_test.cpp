@@ -1,4 +1,5 @@
 #include "engine/base/data_folder.h"
+#include "engine/base/files.h"
 #include "engine/base/preferences.h"
 #include "engine/base/scope.h"
 #include "engine/base/serialize.h"

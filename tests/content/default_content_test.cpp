@@ -1,4 +1,5 @@
 #include "content/default_content.h"
+#include "engine/base/files.h"
 
 #include "content/default_platform.h"
 #include "content/events.h"

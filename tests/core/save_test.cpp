@@ -1,3 +1,4 @@
+#include "engine/base/files.h"
 #include "support/full_save.h"
 #include "support/log_capture.h"
 #include "support/rules_fixture.h"

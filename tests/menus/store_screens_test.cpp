@@ -1,4 +1,5 @@
 #include "core/save_batch.h"
+#include "engine/base/files.h"
 #include "menus/ftue_controller.h"
 #include "menus/menu_top_bar.h"
 #include "menus/squad/ui_bag_control.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/files.h"
 #include "support/log_capture.h"
 #include "support/services_fixture.h"
 

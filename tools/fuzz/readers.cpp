@@ -5,6 +5,7 @@
 #include "content/seasons.h"
 #include "data/sheet_zb_cricketer.h"
 #include "engine/base/data_folder.h"
+#include "engine/base/files.h"
 #include "engine/base/preferences.h"
 #include "engine/base/reset.h"
 #include "engine/base/serialize.h"

@@ -1,5 +1,6 @@
 #include "engine/base/preferences.h"
 
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/serialize.h"
 

@@ -3,7 +3,6 @@
 #include "engine/base/date_time.h"
 #include "engine/base/enums.h"
 #include "engine/base/fields.h"
-#include "engine/base/files.h"
 #include "engine/base/json.h"
 #include "engine/base/status.h"
 #include "engine/base/text.h"
@@ -359,20 +358,6 @@ Status FromKeyedJson(std::string_view text, std::string_view key, T& value)
 {
     const auto json = Json::Parse(text);
     return json ? FromJson((*json)[key], value) : Status::Failure("the text is not valid JSON");
-}
-
-// Replaces the file atomically and keeps the one before it.
-template <class T>
-Status SaveKeyed(const std::filesystem::path& path, std::string_view key, const T& value)
-{
-    return Files::Replace(path, ToKeyedJson(key, value), Files::Previous::Keep);
-}
-
-template <class T>
-Status LoadKeyed(const std::filesystem::path& path, std::string_view key, T& value)
-{
-    const auto text = Files::Read(path);
-    return text ? FromKeyedJson(*text, key, value) : Status::Failure("the file cannot be read");
 }
 
 } // namespace luminars
