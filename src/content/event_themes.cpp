@@ -106,11 +106,4 @@ std::span<const EventTheme> EventThemes(EventKind kind)
     return {first, last};
 }
 
-const EventTheme* FindEventTheme(std::string_view eventId)
-{
-    const auto themes = EventThemes();
-    const auto found = std::ranges::find(themes, ThemeIdOf(eventId), &EventTheme::id);
-    return found == themes.end() ? nullptr : &*found;
-}
-
 } // namespace luminars::content

@@ -39,7 +39,5 @@ struct EventTheme {
 
 std::span<const EventTheme> EventThemes();
 std::span<const EventTheme> EventThemes(EventKind kind);
-// Takes the id of an event, of its tournament or of a theme. Null when it belongs to no theme.
-const EventTheme* FindEventTheme(std::string_view eventId);
 
 } // namespace luminars::content

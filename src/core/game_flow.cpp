@@ -23,11 +23,6 @@ GameFlow& GameFlow::Current()
     return installed ? *installed : defaults;
 }
 
-bool GameFlow::IsInstalled()
-{
-    return installed != nullptr;
-}
-
 void GameFlow::Install(GameFlow& flow)
 {
     installed = &flow;

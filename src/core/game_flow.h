@@ -19,7 +19,6 @@ public:
     virtual ~GameFlow();
 
     static GameFlow& Current();
-    static bool IsInstalled();
     // Lasts until `flow` is destroyed or another is installed.
     static void Install(GameFlow& flow);
 

@@ -93,7 +93,6 @@ public:
     bool IsAbleToHitBallWell() const;
     bool Smashed() const { return powerupTime >= POWER_HOLD_TIME_MAX; }
     // How far the ball has still to come to the hitting point.
-    float BallTimingRaw() const { return ballTimingRaw; }
 
     void CalculateConfidenceBoundary(int thisBallRuns);
 

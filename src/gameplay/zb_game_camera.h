@@ -73,7 +73,6 @@ public:
 
     // With `inRealTime` the camera keeps moving while game time is slowed or stopped.
     void SetAngle(std::string_view angle, bool inRealTime);
-    const std::string& CurrentAngle() const { return currentAngle; }
     void Follow(Node& newTarget) { target = newTarget; }
     void Shake(float intensity, float decay) const;
     void UpdateLogic();

@@ -60,7 +60,6 @@ public:
     void SetCurrentMatch(int index);
     void NextMatch() { SetCurrentMatch(currentIndex + 1); }
     void PrevMatch() { SetCurrentMatch(currentIndex - 1); }
-    int CurrentIndex() const { return currentIndex; }
     // Hides the objectives.
     void Clear();
     void CloseThis() { SetActive(false); }

@@ -182,20 +182,9 @@ Vec3 CricketerCreator::BallHandPosition() const
     return GetNode().LocalToWorld(art::PalmOf(animator->GetPose(), isLeftArmed ? art::Left : art::Right));
 }
 
-Vec3 CricketerCreator::CatchPosition() const
-{
-    const gfx::Pose& pose = animator->GetPose();
-    return GetNode().LocalToWorld((art::PalmOf(pose, art::Left) + art::PalmOf(pose, art::Right)) / 2.0f);
-}
-
 Vec3 CricketerCreator::SweetSpotPosition() const
 {
     return GetNode().LocalToWorld(art::SweetSpotOf(animator->GetPose()));
-}
-
-Vec3 CricketerCreator::HeadPosition() const
-{
-    return animator->Carry(art::bone::head, {0, 1.72f, 0});
 }
 
 void CricketerCreator::FollowRunSpeed()

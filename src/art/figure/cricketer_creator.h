@@ -103,7 +103,6 @@ public:
 
     const Cricketer* MyCricketer() const { return cricketer; }
     const std::shared_ptr<const ZBTeam>& MyTeam() const { return myTeam; }
-    void SetMyTeam(std::shared_ptr<const ZBTeam> team) { myTeam = std::move(team); }
     const Equipment& GetEquipment() const;
 
     // Motion.
@@ -129,10 +128,7 @@ public:
 
     // Where a ball sits in the bowling and throwing hand.
     Vec3 BallHandPosition() const;
-    // Between the palms, where a catch is held.
-    Vec3 CatchPosition() const;
     Vec3 SweetSpotPosition() const;
-    Vec3 HeadPosition() const;
 
     ZBKitCreator kitCreator;
 

@@ -358,9 +358,4 @@ ClipMoment BowlingRelease(bool isSpin)
     return isSpin ? spin : pace;
 }
 
-ClipMoment ThrowRelease()
-{
-    return ReleaseOf("FielderThrowBall", throwReleaseTime);
-}
-
 } // namespace luminars::art

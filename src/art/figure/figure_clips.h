@@ -51,7 +51,6 @@ inline constexpr float walkOffSpeed = 0.6f;
 // Where the ball leaves a right-armer's hand, about 2.1 m up. The action gathers and leaps until then, and looks best
 // if the node covers two or three metres meanwhile, slowing down. Animator::SetTime keeps it in step with a run-up.
 ClipMoment BowlingRelease(bool isSpin);
-ClipMoment ThrowRelease();
 
 const gfx::ClipSetPtr& BatterClips();
 const gfx::ClipSetPtr& FielderBowlerClips(bool isLeftArmed);

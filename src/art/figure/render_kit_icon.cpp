@@ -63,9 +63,7 @@ void RenderKitIcon::RenderKits(std::vector<const ZBKit*> kits, OnRendered onComp
 
 Steps RenderKitIcon::CreateSnapshot(const ZBKit* kit, OnRendered onComplete)
 {
-    ++snapshotsUnderWay;
     co_await Seconds(secondsToSnapshot);
-    --snapshotsUnderWay;
     const glm::ivec2 size(iconSize);
     if (onComplete)
         onComplete(gfx::Texture::Painted(size, [size, shown = *kit] { return Photograph(shown, size); }), *kit);

@@ -22,13 +22,9 @@ public:
     void RenderKit(const ZBKit& kit, OnRendered onComplete);
     void RenderKits(std::vector<const ZBKit*> kits, OnRendered onComplete);
 
-    bool IsCreatingSnapshot() const { return snapshotsUnderWay > 0; }
-
 private:
     Steps CreateSnapshot(const ZBKit* kit, OnRendered onComplete);
     Steps CreateSnapshots(std::vector<const ZBKit*> kits, OnRendered onComplete);
-
-    int snapshotsUnderWay = 0;
 };
 
 namespace art {

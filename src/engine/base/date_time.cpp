@@ -83,11 +83,6 @@ struct Scanner {
 
 } // namespace
 
-TimeSpan TimeSpan::FromMilliseconds(double milliseconds)
-{
-    return SpanOf(milliseconds, ticksPerMillisecond);
-}
-
 TimeSpan TimeSpan::FromSeconds(double seconds)
 {
     return SpanOf(seconds, ticksPerSecond);

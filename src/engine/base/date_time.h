@@ -18,7 +18,6 @@ struct TimeSpan {
 
     int64_t ticks = 0;
 
-    static TimeSpan FromMilliseconds(double milliseconds);
     static TimeSpan FromSeconds(double seconds);
     static TimeSpan FromMinutes(double minutes);
     static TimeSpan FromHours(double hours);
@@ -34,7 +33,6 @@ struct TimeSpan {
     double TotalHours() const { return static_cast<double>(ticks) / ticksPerHour; }
     double TotalMinutes() const { return static_cast<double>(ticks) / ticksPerMinute; }
     double TotalSeconds() const { return static_cast<double>(ticks) / ticksPerSecond; }
-    double TotalMilliseconds() const { return static_cast<double>(ticks) / ticksPerMillisecond; }
 
     auto operator<=>(const TimeSpan&) const = default;
 };

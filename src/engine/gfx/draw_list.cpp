@@ -61,12 +61,6 @@ void DrawList::AddQuad(const Material& material, Vec3 centre, Vec3 halfRight, Ve
                        Vertex{centre - halfRight - halfUp, normal, {0, 1}, color}});
 }
 
-void DrawList::AddCustom(Vec3 position, Depth depth, int order, std::function<void()> draw)
-{
-    const Material material{.blend = Blend::Alpha, .depth = depth, .doubleSided = true, .order = order};
-    Add(material, {.centre = position}).custom = std::move(draw);
-}
-
 DrawStats DrawList::Draw(const Environment& environment)
 {
     // Painting a texture for the first time may draw, so that is got out of the way before any state is set.
@@ -83,11 +77,6 @@ DrawStats DrawList::Draw(const Environment& environment)
     const auto draw = [&](const Item& item) {
         SetState(item);
         ++stats.drawCalls;
-        if (item.custom) {
-            item.custom();
-            shaderInUse = nullptr;
-            return;
-        }
         const SurfaceShader& shader = SurfaceShader::For(item.material, !item.bones.empty());
         if (std::exchange(shaderInUse, &shader) != &shader)
             shader.Use(view, environment);

@@ -4,7 +4,6 @@
 #include "engine/gfx/material.h"
 #include "engine/gfx/view.h"
 
-#include <functional>
 #include <span>
 #include <vector>
 
@@ -35,9 +34,6 @@ public:
     void AddQuad(const Material& material, const std::array<Vertex, 4>& corners);
     // The same for a whole texture on a parallelogram, which reaches from `centre` by `halfRight` and `halfUp`.
     void AddQuad(const Material& material, Vec3 centre, Vec3 halfRight, Vec3 halfUp, Color tint = {});
-    // Something that does its own drawing, such as a canvas. It takes its turn among the blended surfaces, and finds
-    // the depth test and blending set up as for one.
-    void AddCustom(Vec3 position, Depth depth, int order, std::function<void()> draw);
 
     // Draws on the bound surface's viewport.
     DrawStats Draw(const Environment& environment);
@@ -55,7 +51,6 @@ private:
         // Of `quadVertices`, when there is no mesh.
         int firstVertex = 0;
         int vertexCount = 0;
-        std::function<void()> custom;
     };
 
     Item& Add(const Material& material, const Bounds& bounds);

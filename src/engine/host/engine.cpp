@@ -132,11 +132,6 @@ void Engine::Quit()
     state.isQuitting = true;
 }
 
-bool Engine::IsQuitting()
-{
-    return state.isQuitting;
-}
-
 int64_t Engine::FrameCount()
 {
     return state.frameCount;

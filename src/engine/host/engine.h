@@ -33,7 +33,6 @@ public:
 
     // Ends Run after this step.
     static void Quit();
-    static bool IsQuitting();
     // How many frames the window has shown.
     static int64_t FrameCount();
 

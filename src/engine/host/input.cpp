@@ -142,11 +142,6 @@ void Input::PostText(std::string text)
     state.queue.push_back({.kind = InputEvent::Kind::Text, .text = std::move(text)});
 }
 
-bool Input::HasPendingEvents()
-{
-    return !state.queue.empty();
-}
-
 void Input::BeginStep()
 {
     state.step = {};

@@ -40,7 +40,6 @@ public:
     static void PostWheel(float notches);
     static void PostKey(Key key);
     static void PostText(std::string text);
-    static bool HasPendingEvents();
 
     // The engine calls this at the start of each step.
     static void BeginStep();

@@ -14,7 +14,6 @@ public:
     // Not yet known in the constructor: use OnAttach.
     Node& GetNode() const { return *node; }
 
-    bool IsEnabled() const { return isEnabled; }
     void SetEnabled(bool enabled);
     void Destroy();
 

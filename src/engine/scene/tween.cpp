@@ -12,7 +12,6 @@ namespace luminars {
 namespace {
 
 constexpr std::string_view positionChannel = "position";
-constexpr std::string_view rotationChannel = "rotation";
 constexpr std::string_view scaleChannel = "scale";
 
 // Adding up steps leaves the time a hair short of a round duration.
@@ -182,20 +181,6 @@ Tween Tween::Scale(Node& node, Vec3 scale, float seconds)
         scale, seconds);
 }
 
-Tween Tween::RotateBy(Node& node, Vec3 degrees, float seconds)
-{
-    const auto from = std::make_shared<Quat>(noRotation);
-    const auto apply = [&node, from, degrees](float t) { node.SetLocalRotation(*from * Euler(degrees * t)); };
-    return Run(node, seconds, apply, rotationChannel).OnBegin([&node, from] { *from = node.LocalRotation(); });
-}
-
-Tween Tween::Rotate(Node& node, Quat rotation, float seconds)
-{
-    const auto from = std::make_shared<Quat>(noRotation);
-    const auto apply = [&node, from, rotation](float t) { node.SetLocalRotation(glm::slerp(*from, rotation, t)); };
-    return Run(node, seconds, apply, rotationChannel).OnBegin([&node, from] { *from = node.LocalRotation(); });
-}
-
 Tween Tween::Swing(Node& node, std::string_view channel, Vec3 (Node::*get)() const, void (Node::*set)(Vec3),
                    float seconds, std::function<Vec3(float)> offset)
 {
@@ -211,12 +196,6 @@ Tween Tween::PunchScale(Node& node, float amount, float seconds, int swings)
 {
     return Swing(node, scaleChannel, &Node::LocalScale, &Node::SetLocalScale, seconds,
                  [=](float t) { return Vec3(amount * DyingSwing(t, swings)); });
-}
-
-Tween Tween::PunchPosition(Node& node, Vec3 amount, float seconds, int swings)
-{
-    return Swing(node, positionChannel, &Node::LocalPosition, &Node::SetLocalPosition, seconds,
-                 [=](float t) { return amount * DyingSwing(t, swings); });
 }
 
 Tween Tween::Shake(Node& node, Vec3 strength, float seconds)

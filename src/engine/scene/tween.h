@@ -41,12 +41,8 @@ public:
     static Tween Move(Node& node, Vec3 position, float seconds);
     static Tween Scale(Node& node, Vec3 scale, float seconds);
     static Tween Scale(Node& node, float scale, float seconds) { return Scale(node, Vec3(scale), seconds); }
-    // By Euler angles, which may be more than a full turn.
-    static Tween RotateBy(Node& node, Vec3 degrees, float seconds);
-    static Tween Rotate(Node& node, Quat rotation, float seconds);
     // These swing about the present value and end on it, even when they are killed.
     static Tween PunchScale(Node& node, float amount, float seconds, int swings = 3);
-    static Tween PunchPosition(Node& node, Vec3 amount, float seconds, int swings = 3);
     static Tween Shake(Node& node, Vec3 strength, float seconds);
 
     // An empty sequence. It takes over the timing of the tweens that are put into it.

@@ -18,7 +18,6 @@ public:
     // Plain makes every later SetText plain.
     void SetMarkup(Markup newMarkup);
 
-    const TextStyle& GetStyle() const { return style; }
     TextStyle& EditStyle();
 
     Color GetColor() const override { return style.color; }

@@ -189,13 +189,6 @@ void AddFamily(std::string_view prefix, Family family)
 
 } // namespace
 
-void Pictures::AddSvg(std::string_view name, std::string svg)
-{
-    AddSvgFamily(name, [svg = std::move(svg)](std::string_view member) {
-        return member.empty() ? std::optional(svg) : std::nullopt;
-    });
-}
-
 void Pictures::AddSvgFamily(std::string_view prefix, SvgMaker maker)
 {
     AddFamily(prefix, {.makeSvg = std::move(maker)});

@@ -22,7 +22,6 @@ public:
     using BitmapMaker = std::function<std::optional<gfx::Bitmap>(std::string_view member, glm::ivec2 size)>;
 
     // Adding a name or prefix again replaces it. What is added lasts as long as the process.
-    static void AddSvg(std::string_view name, std::string svg);
     static void AddSvgFamily(std::string_view prefix, SvgMaker maker);
     static void AddBitmapFamily(std::string_view prefix, Vec2 naturalSize, BitmapMaker maker);
 

@@ -9,11 +9,6 @@ Tween MoveTo(Element& element, Vec2 offset, float seconds)
     return Tween::Move(element, {offset, 0}, seconds);
 }
 
-Tween FlyTo(Element& element, Vec2 canvasPoint, float seconds)
-{
-    return MoveTo(element, element.OffsetTo(canvasPoint), seconds);
-}
-
 Tween ScaleTo(Element& element, float scale, float seconds)
 {
     return Tween::Scale(element, scale, seconds);

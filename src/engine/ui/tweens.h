@@ -11,8 +11,6 @@ namespace luminars::ui {
 
 // To an offset from where the layout has it.
 Tween MoveTo(Element& element, Vec2 offset, float seconds);
-// Until its middle is on a point of the canvas.
-Tween FlyTo(Element& element, Vec2 canvasPoint, float seconds);
 Tween ScaleTo(Element& element, float scale, float seconds);
 Tween FadeTo(Element& element, float alpha, float seconds);
 Tween ColorTo(Element& element, Color color, float seconds);
