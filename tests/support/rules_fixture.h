@@ -9,6 +9,7 @@
 #include "engine/base/random.h"
 #include "engine/base/reset.h"
 #include "services/zb_backend.h"
+#include "support/built_in_roster.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -52,13 +53,7 @@ protected:
         LoadRoster();
     }
 
-    virtual void LoadRoster()
-    {
-        ZBBackend::cricketersFromServer.clear();
-        for (const auto& record : ZBData::zBCricketer)
-            ZBBackend::cricketersFromServer.push_back(&record);
-        MasterCricketerList::RepopulateCricketers();
-    }
+    virtual void LoadRoster() { LoadBuiltInRoster(); }
 
     // Grants a keeper, five bowlers and five batters of about that rating, and puts them in batting order.
     static void GiveEleven(int overall = 70)

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/interface.h"
 #include "services/zb_backend.h"
+#include "support/built_in_roster.h"
 #include "widgets/debug_ui_player_list.h"
 
 #include <benchmark/benchmark.h>
@@ -26,9 +27,7 @@ public:
         ResetGlobals();
         art::AddPictures();
         ZBMainData::file = std::make_unique<SaveFile>();
-        for (const auto& record : ZBData::zBCricketer)
-            ZBBackend::cricketersFromServer.push_back(&record);
-        MasterCricketerList::RepopulateCricketers();
+        LoadBuiltInRoster();
 
         // From all over the roster, so that every tier is among them.
         const auto& roster = MasterCricketerList::All();

@@ -9,6 +9,7 @@
 #include "engine/base/reset.h"
 #include "meta/zb_gacha.h"
 #include "services/zb_backend.h"
+#include "support/built_in_roster.h"
 #include "support/tournament_runner.h"
 
 #include <benchmark/benchmark.h>
@@ -25,9 +26,7 @@ struct NewGame {
         ResetGlobals();
         Random::Seed(1);
         ZBMainData::Setup();
-        for (const auto& record : ZBData::zBCricketer)
-            ZBBackend::cricketersFromServer.push_back(&record);
-        MasterCricketerList::RepopulateCricketers();
+        LoadBuiltInRoster();
     }
 
     ~NewGame()

@@ -2,6 +2,7 @@
 #include "engine/base/files.h"
 #include "engine/base/reset.h"
 #include "services/zb_backend.h"
+#include "support/built_in_roster.h"
 #include "support/full_save.h"
 
 #include <benchmark/benchmark.h>
@@ -24,9 +25,7 @@ public:
         ResetGlobals();
         Random::Seed(1);
         ZBMainData::Setup();
-        for (const auto& record : ZBData::zBCricketer)
-            ZBBackend::cricketersFromServer.push_back(&record);
-        MasterCricketerList::RepopulateCricketers();
+        LoadBuiltInRoster();
         FillSave(cards, ballsPlayed);
         state.counters["bytes"] = Files::Read(ZBMainData::FilePathES()).value_or("").size();
     }

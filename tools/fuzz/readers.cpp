@@ -17,6 +17,7 @@
 #include "services/standard_settings.h"
 #include "services/zb_backend.h"
 #include "services/zb_server_settings.h"
+#include "support/built_in_roster.h"
 #include "support/full_save.h"
 
 #include <fmt/format.h>
@@ -27,14 +28,6 @@ namespace {
 
 constexpr int sampleCards = 16;
 constexpr int sampleBalls = 5;
-
-void LoadBuiltInRoster()
-{
-    ZBBackend::cricketersFromServer.clear();
-    for (const auto& record : ZBData::zBCricketer)
-        ZBBackend::cricketersFromServer.push_back(&record);
-    MasterCricketerList::RepopulateCricketers();
-}
 
 // Starts the game on this save alone, or on none. The roster stays as it is, since it is slow to make.
 void StartOn(const std::string& save)
