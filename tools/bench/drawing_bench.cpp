@@ -1,3 +1,4 @@
+#include "bench/drawing_loop.h"
 #include "engine/base/reset.h"
 #include "engine/gfx/particles.h"
 #include "engine/gfx/trail.h"
@@ -31,16 +32,7 @@ void BuildField(int figureCount)
 void DrawField(benchmark::State& state, Engine::Edges edges)
 {
     BuildField(state.range(0));
-    Engine engine;
-    // The first frame compiles the shaders.
-    const gfx::DrawStats stats = engine.DrawUnseen(edges);
-    for (auto _ : state) {
-        engine.Step();
-        engine.DrawUnseen(edges);
-    }
-    state.counters["triangles"] = stats.triangles;
-    state.counters["draws"] = stats.drawCalls;
-    ResetGlobals();
+    StepAndDraw(state, edges);
 }
 BENCHMARK_CAPTURE(DrawField, Rough, Engine::Edges::Rough)
     ->Arg(0)

@@ -2,6 +2,7 @@
 #include "art/ground/ground_layout.h"
 #include "art/ground/stadium.h"
 #include "art/pictures/picture_names.h"
+#include "bench/drawing_loop.h"
 #include "core/cricketer.h"
 #include "data/sheet_kits.h"
 #include "data/sheet_team.h"
@@ -58,16 +59,7 @@ std::vector<CricketerCreator*> BuildDelivery()
 void DrawStadiumWithFigures(benchmark::State& state, Engine::Edges edges)
 {
     BuildDelivery();
-    Engine engine;
-    // The first frame compiles the shaders, and models and paints everything.
-    const gfx::DrawStats stats = engine.DrawUnseen(edges);
-    for (auto _ : state) {
-        engine.Step();
-        engine.DrawUnseen(edges);
-    }
-    state.counters["triangles"] = stats.triangles;
-    state.counters["draws"] = stats.drawCalls;
-    ResetGlobals();
+    StepAndDraw(state, edges);
 }
 BENCHMARK_CAPTURE(DrawStadiumWithFigures, Rough, Engine::Edges::Rough)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(DrawStadiumWithFigures, Smooth, Engine::Edges::Smooth)->Unit(benchmark::kMillisecond)->UseRealTime();
