@@ -7,6 +7,7 @@
 #include "meta/zb_battlepass_progress.h"
 #include "meta/zb_xp.h"
 #include "widgets/debug_ui_player_list.h"
+#include "widgets/ui_first_xi_list.h"
 #include "widgets/ui_player_card_drag.h"
 #include "widgets/ui_reward_tile.h"
 #include "widgets/widgets_fixture.h"
