@@ -1,7 +1,5 @@
 #include "widgets/ui_tab_group.h"
 
-#include "engine/base/random.h"
-
 namespace luminars {
 
 UIButtonText::UIButtonText(std::string text, std::string_view icon)
@@ -85,20 +83,6 @@ UITabTab* UITabGroup::TabOf(const UITabBox& page) const
             return tabs[i].Get();
     }
     return nullptr;
-}
-
-void UISetRandomImages::TriggerChange()
-{
-    if (textures.empty())
-        return;
-    const auto show = [](const Handle<ui::Image>& image, const std::string& picture) {
-        if (image)
-            image->SetPicture(picture);
-    };
-    const std::string& outer = Random::Pick(textures);
-    show(image1, outer);
-    show(image3, outer);
-    show(image2, Random::Pick(textures));
 }
 
 } // namespace luminars
