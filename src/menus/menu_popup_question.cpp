@@ -2,14 +2,11 @@
 
 #include "art/theme.h"
 #include "menus/menu_system_controller.h"
-#include "menus/ui_popup.h"
 #include "widgets/ui_player_card.h"
 #include "widgets/zb_menu_audio.h"
 
 namespace luminars {
 namespace {
-
-Handle<UIPopup> firstPopup;
 
 // The action is a copy, since it may open the same popup with other parameters.
 void CloseThen(Action action)
@@ -111,35 +108,6 @@ void Menu_PopupQuestion_SingleButtonAccept::Open()
     if (!hasNewParameters)
         parameters = {};
     MenuGroup::Open();
-}
-
-UIPopup::UIPopup()
-{
-    if (!firstPopup)
-        firstPopup = this;
-    ui::Edit(*this).Cover().Add(
-        theme::Popup(theme::PopupOptions{.hasCloseButton = false}, theme::Body().CenterText().BIND(textField),
-                     theme::ButtonRow(theme::SecondaryButton().BIND(buttons), theme::PrimaryButton().BIND(buttons)))
-            .Hidden()
-            .BIND(popup));
-    // The order in which arguments are made is the compiler's.
-    std::ranges::sort(buttons, {}, [](const auto& button) { return button->SiblingIndex(); });
-}
-
-UIPopup* UIPopup::Instance()
-{
-    return firstPopup.Get();
-}
-
-void UIPopup::TriggerPopup(std::string_view text, std::string_view option1, std::string_view option2,
-                           Action option1Action, Action option2Action)
-{
-    textField->SetText(text);
-    buttons[0]->SetText(option1);
-    buttons[1]->SetText(option2);
-    buttons[0]->onClick.Add(std::move(option1Action));
-    buttons[1]->onClick.Add(std::move(option2Action));
-    popup->SetActive(true);
 }
 
 REGISTER_SCREEN(Menu_PopupQuestion);
