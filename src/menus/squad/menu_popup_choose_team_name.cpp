@@ -66,10 +66,11 @@ void Menu_PopupChooseTeamName::Build()
 
 ui::Piece<ui::Element> Menu_PopupChooseTeamName::BuildList(WordList& list, std::string heading, std::string name)
 {
-    return theme::Well(theme::Subheading(std::move(heading)).Tint(theme::color::info).CenterText(),
-                      ui::ScrollDown(ui::Grid().Columns(2).Gap(theme::smallGap).BIND(list.parent).Name(std::move(name)))
-                          .Grow()
-                          .BIND(list.scroll))
+    return theme::Well(
+               theme::Subheading(std::move(heading)).Tint(theme::color::info).CenterText(),
+               ui::ScrollDown(ui::Grid().Columns(2).Gap(theme::smallGap).BIND(list.parent).Name(std::move(name)))
+                   .Grow()
+                   .BIND(list.scroll))
         .Padding(theme::smallGap)
         .Width(554);
 }

@@ -21,9 +21,8 @@ UIRunsPack::UIRunsPack(Look look)
         ui::Edit(*this)
             .Gap(2 * theme::gap)
             .Add(ui::Picture().Size(270, 378).Angle(-5).BIND(pack),
-                 ui::Column(
-                     theme::Body("Score runs in matches to fill the meter and win a pack."),
-                     theme::Display().BIND(txtPoints), std::move(meter))
+                 ui::Column(theme::Body("Score runs in matches to fill the meter and win a pack."),
+                            theme::Display().BIND(txtPoints), std::move(meter))
                      .Gap(theme::smallGap)
                      .Justify(ui::Align::Center)
                      .Grow());
