@@ -43,4 +43,24 @@ public:
     static std::filesystem::path FilePathES();
 };
 
+// The parts of the loaded save, for code that reaches into one of them often.
+namespace save {
+
+inline ZBUserData& User()
+{
+    return ZBMainData::file->userData;
+}
+
+inline ZBProgressData& Progress()
+{
+    return ZBMainData::file->progressData;
+}
+
+inline ZBSquad& Squad()
+{
+    return ZBMainData::file->mySquad;
+}
+
+} // namespace save
+
 } // namespace luminars

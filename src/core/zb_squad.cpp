@@ -30,10 +30,7 @@ enum LeaderboardField { nameField = 0, logoField = 1, overallField = 3 };
 
 const ResetHook resetHook{[] { ZBSquad::OnPlayersChanged.Clear(); }};
 
-ZBProgressData& Progress()
-{
-    return ZBMainData::file->progressData;
-}
+using save::Progress;
 
 CricketerPtr FindById(const CricketerList& cards, int id)
 {

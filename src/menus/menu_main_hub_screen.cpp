@@ -44,10 +44,7 @@ SaveFile& Save()
     return *ZBMainData::file;
 }
 
-ZBProgressData& Progress()
-{
-    return Save().progressData;
-}
+using save::Progress;
 
 ui::Piece<ui::Button> RailButton(std::string text, std::string_view icon)
 {

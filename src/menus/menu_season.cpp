@@ -47,10 +47,7 @@ SaveFile& Save()
     return *ZBMainData::file;
 }
 
-ZBProgressData& Progress()
-{
-    return Save().progressData;
-}
+using save::Progress;
 
 // A full slot leaves the pack waiting for the next time.
 void MovePendingPackToSlots()

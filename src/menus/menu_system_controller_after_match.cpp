@@ -15,15 +15,8 @@ namespace {
 
 using Genre = ZBMatchTracker::ZBMatchGenre;
 
-ZBUserData& User()
-{
-    return ZBMainData::file->userData;
-}
-
-ZBProgressData& Progress()
-{
-    return ZBMainData::file->progressData;
-}
+using save::Progress;
+using save::User;
 
 ZBMatchTracker::ZBMatchTrackerData& Record()
 {

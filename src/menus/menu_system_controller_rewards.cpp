@@ -9,10 +9,7 @@
 namespace luminars {
 namespace {
 
-ZBUserData& User()
-{
-    return ZBMainData::file->userData;
-}
+using save::User;
 
 bool OwnsAllThatIsAllowed(const ZBReward& item)
 {

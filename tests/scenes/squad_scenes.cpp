@@ -8,10 +8,7 @@
 namespace luminars {
 namespace {
 
-ZBSquad& Squad()
-{
-    return ZBMainData::file->mySquad;
-}
+using save::Squad;
 
 CricketerPtr Sign(CricketerList& list, const Cricketer& cricketer)
 {

@@ -31,10 +31,7 @@ constexpr int movesOfATournament = 3;
 // The answers do not matter, only that they can be worked out.
 void Ask(const auto&...) {}
 
-ZBProgressData& Progress()
-{
-    return ZBMainData::file->progressData;
-}
+using save::Progress;
 
 void UseCard(CricketerModified& card)
 {

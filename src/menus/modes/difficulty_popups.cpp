@@ -26,10 +26,7 @@ constexpr DifficultyLook offered[] = {
     {Difficulty::Hard, theme::Hue::Red, art::picture::goldCup},
 };
 
-ZBProgressData& Progress()
-{
-    return ZBMainData::file->progressData;
-}
+using save::Progress;
 
 // One difficulty, with the trophies that a win and a loss bring at it.
 class TrophyMatchDifficultyButton : public ui::Element {

@@ -21,10 +21,7 @@ using ui::Align;
 
 constexpr int previewCount = 3;
 
-ZBProgressData& Progress()
-{
-    return ZBMainData::file->progressData;
-}
+using save::Progress;
 
 // The way into an event's tournament. Every tournament match also returns through here to its own tournament.
 class Menu_EventTournamentSetup : public MenuWith<EventTournamentParameters> {

@@ -37,10 +37,7 @@ constexpr float scoringSeconds = 1.5f;
 constexpr float slideDistance = 120;
 constexpr float sideWidth = 536;
 
-ZBProgressData& Progress()
-{
-    return ZBMainData::file->progressData;
-}
+using save::Progress;
 
 ZBSpecialEventProgressData& Events()
 {

@@ -34,10 +34,7 @@ constexpr float scrollSeconds = 0.5f;
 constexpr float promptDelay = 1;
 constexpr float leaveDelay = 0.5f;
 
-ZBProgressData& Progress()
-{
-    return ZBMainData::file->progressData;
-}
+using save::Progress;
 
 SeriesList AllSeries()
 {

@@ -33,10 +33,7 @@ constexpr float scrollSeconds = 0.3f;
 CricketerList selectedCached;
 const ResetHook resetHook{[] { selectedCached.clear(); }};
 
-ZBSquad& Squad()
-{
-    return ZBMainData::file->mySquad;
-}
+using save::Squad;
 
 CricketerList ClubCricketers()
 {

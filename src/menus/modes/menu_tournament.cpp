@@ -35,6 +35,9 @@ constexpr float reportDelay = 0.3f;
 // Before the other fixtures are simulated, and again after.
 constexpr float simulationPause = 1;
 
+using save::Progress;
+using save::User;
+
 // A group's id is its name run together with its number, as "Group2"; it reads "Group 2".
 std::string GroupName(std::string_view id)
 {
@@ -42,16 +45,6 @@ std::string GroupName(std::string_view id)
     if (digits == 0 || digits == std::string_view::npos || id[digits - 1] == ' ')
         return std::string(id);
     return fmt::format("{} {}", id.substr(0, digits), id.substr(digits));
-}
-
-ZBUserData& User()
-{
-    return ZBMainData::file->userData;
-}
-
-ZBProgressData& Progress()
-{
-    return ZBMainData::file->progressData;
 }
 
 void PlayBanner(Animation& banner)

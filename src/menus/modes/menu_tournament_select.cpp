@@ -18,10 +18,7 @@ namespace {
 using Difficulty = ZBMatchData::Difficulty;
 using ui::Align;
 
-ZBProgressData& Progress()
-{
-    return ZBMainData::file->progressData;
-}
+using save::Progress;
 
 // The built-in tournaments, with those that are running first.
 class Menu_TournamentSelect : public MenuGroup {

@@ -33,10 +33,7 @@ constexpr float rotationDurationLastTouched = 15;
 constexpr float punchAmount = 0.05f;
 constexpr float punchSeconds = 0.35f;
 
-ZBProgressData& Progress()
-{
-    return ZBMainData::file->progressData;
-}
+using save::Progress;
 
 ZBSpecialEventProgressData& Events()
 {

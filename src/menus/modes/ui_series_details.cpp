@@ -33,10 +33,7 @@ constexpr float selectDelay = 0.6f;
 constexpr float claimPromptDelay = 0.8f;
 constexpr float raysPeriod = 14;
 
-ZBProgressData& Progress()
-{
-    return ZBMainData::file->progressData;
-}
+using save::Progress;
 
 ui::Piece<ui::Label> TopMark(std::string text, Color fill)
 {

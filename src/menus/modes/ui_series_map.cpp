@@ -36,10 +36,7 @@ constexpr float zoomSeconds = 0.8f;
 constexpr float sliderSeconds = 2;
 constexpr int maxDraws = 50;
 
-ZBProgressData& Progress()
-{
-    return ZBMainData::file->progressData;
-}
+using save::Progress;
 
 int PlayerLevel()
 {

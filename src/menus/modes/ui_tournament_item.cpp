@@ -19,10 +19,7 @@ using ui::Align;
 
 constexpr int difficultyCount = 4;
 
-ZBProgressData& Progress()
-{
-    return ZBMainData::file->progressData;
-}
+using save::Progress;
 
 std::string PictureOr(std::string picture, const char* fallback)
 {

@@ -30,15 +30,8 @@ constexpr float dragUnits = 1000;
 constexpr float promptDelay = 1;
 constexpr const char* shelfHint = "Find more kits and logos in packs.";
 
-ZBSquad& Squad()
-{
-    return ZBMainData::file->mySquad;
-}
-
-ZBProgressData& Progress()
-{
-    return ZBMainData::file->progressData;
-}
+using save::Progress;
+using save::Squad;
 
 ZBCustomisationInventory& Inventory()
 {

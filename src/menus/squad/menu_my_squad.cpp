@@ -12,10 +12,7 @@ namespace {
 using ui::Align;
 namespace color = theme::color;
 
-ZBSquad& Squad()
-{
-    return ZBMainData::file->mySquad;
-}
+using save::Squad;
 
 // The eleven and the whole bench, without swapping.
 class Menu_MySquad : public MenuGroup {

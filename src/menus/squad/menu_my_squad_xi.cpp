@@ -24,15 +24,8 @@ constexpr float slideDistance = 80;
 constexpr Vec2 narrowBench{592, 748};
 constexpr Vec2 wideBench{730, 510};
 
-ZBSquad& Squad()
-{
-    return ZBMainData::file->mySquad;
-}
-
-ZBProgressData& Progress()
-{
-    return ZBMainData::file->progressData;
-}
+using save::Progress;
+using save::Squad;
 
 bool NeedsAttention(const CricketerModified& cricketer)
 {

@@ -40,10 +40,7 @@ constexpr float squadUpdateSeconds = 1.2f;
 constexpr float squadLevelUpSeconds = 2.2f;
 constexpr float questShowerDelay = 0.5f;
 
-ZBSquad& Squad()
-{
-    return ZBMainData::file->mySquad;
-}
+using save::Squad;
 
 bool IsCurrency(const ZBReward& reward, CurrencyType type)
 {

@@ -19,10 +19,7 @@ REGISTER_SCREEN(Menu_PopupChooseTeamName);
 
 namespace {
 
-ZBSquad& Squad()
-{
-    return ZBMainData::file->mySquad;
-}
+using save::Squad;
 
 bool IsOfKind(const ZBName& word, bool isTitle)
 {

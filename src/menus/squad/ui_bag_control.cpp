@@ -25,10 +25,7 @@ using State = ZBPackSlotData::UnlockState;
 
 constexpr float promptDelay = 0.8f;
 
-ZBProgressData& Progress()
-{
-    return ZBMainData::file->progressData;
-}
+using save::Progress;
 
 ZBPackSlotProgressData& Slots()
 {

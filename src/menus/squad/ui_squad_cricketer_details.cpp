@@ -27,10 +27,7 @@ constexpr float rowHeight = 96;
 constexpr float hintSeconds = 4;
 constexpr float glowSeconds = 1.6f;
 
-ZBUserData& User()
-{
-    return ZBMainData::file->userData;
-}
+using save::User;
 
 std::string Number(int value)
 {

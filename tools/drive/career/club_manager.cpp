@@ -26,20 +26,9 @@ constexpr int benchKept = 30;
 constexpr int mostCardsInTraining = 4;
 constexpr int unlockPatience = 5;
 
-ZBUserData& User()
-{
-    return ZBMainData::file->userData;
-}
-
-ZBProgressData& Progress()
-{
-    return ZBMainData::file->progressData;
-}
-
-ZBSquad& Squad()
-{
-    return ZBMainData::file->mySquad;
-}
+using save::Progress;
+using save::Squad;
+using save::User;
 
 std::string Nth(std::string_view target, int index)
 {
