@@ -14,6 +14,7 @@
 #include <chrono>
 #include <fmt/format.h>
 #include <fstream>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace luminars {
@@ -51,6 +52,13 @@ double ResidentMegabytes()
     double pages = 0;
     std::ifstream("/proc/self/statm") >> total >> pages;
     return pages * sysconf(_SC_PAGESIZE) / (1 << 20);
+}
+
+// What the program holds of the heap, without the allocator's free blocks.
+double HeapInUseMegabytes()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 // The game without a window. It times every step.
@@ -175,25 +183,36 @@ void MatchStepsAndFrames(benchmark::State& state)
 BENCHMARK(MatchStepsAndFrames)->Iterations(1)->Unit(benchmark::kSecond);
 
 // To the first frame with everyone dressed, a hundred times. The budgets are 0.5 s, and 300 MB that do not grow.
+// Resident memory wavers by a few megabytes from one load to the next, so the growth compares the medians of loads
+// 21 to 40 and 81 to 100. The heap in use tells a leak from memory that the allocator keeps.
 void LoadMatch(benchmark::State& state)
 {
     constexpr int warmLoads = 20;
+    constexpr int comparedLoads = 20;
 
     Game game;
     game.application.GetEngine().DrawUnseen(Engine::Edges::Rough);
-    int loads = 0;
+    std::vector<double> resident;
     for (auto _ : state) {
-        game.Prepare(chase, ++loads);
+        game.Prepare(chase, Count(resident) + 1);
         const double milliseconds = MillisecondsOf([&] {
             game.Open();
             game.application.GetEngine().DrawUnseen(Engine::Edges::Rough);
         });
-        if (loads == 1)
+        resident.push_back(ResidentMegabytes());
+        if (resident.size() == 1)
             state.counters["first_ms"] = milliseconds;
-        if (loads == warmLoads)
-            state.counters["MB_after_20"] = ResidentMegabytes();
+        if (resident.size() == warmLoads) {
+            state.counters["MB_after_20"] = resident.back();
+            state.counters["heap_MB_after_20"] = HeapInUseMegabytes();
+        }
     }
-    state.counters["MB_at_end"] = ResidentMegabytes();
+    state.counters["MB_at_end"] = resident.back();
+    state.counters["heap_MB_at_end"] = HeapInUseMegabytes();
+    if (resident.size() >= warmLoads + 2 * comparedLoads) {
+        const auto median = [&](auto first) { return Percentile({first, first + comparedLoads}, 0.5); };
+        state.counters["MB_growth"] = median(resident.end() - comparedLoads) - median(resident.begin() + warmLoads);
+    }
 }
 BENCHMARK(LoadMatch)->Iterations(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 

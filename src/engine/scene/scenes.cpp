@@ -4,6 +4,7 @@
 #include "engine/base/reset.h"
 
 #include <algorithm>
+#include <malloc.h>
 
 namespace luminars {
 
@@ -182,6 +183,9 @@ void Scenes::AdvanceLoad()
     state.load.reset();
     Close(state.root);
     FreeDestroyed();
+    // What a scene freed lies in holes all over the heap, between blocks that live on, and the allocator keeps those
+    // pages until it is told to give them back. Otherwise the game grows a few megabytes with every match.
+    malloc_trim(0);
     state.activeName = load->scene.name;
     state.root = std::make_unique<Node>(load->scene.name);
     load->scene.build(*state.root);
