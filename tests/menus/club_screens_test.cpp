@@ -211,6 +211,13 @@ TEST_F(ClubScreens, ATeasedPackOpensByItselfAndHasNoGrid)
     EXPECT_TRUE(IsOn(Menu_MainHubScreen));
 }
 
+TEST_F(ClubScreens, ALoanOfOneMatchSaysSo)
+{
+    ZBServerSettings::Override(ZBServerSettings::LOAN_INITIALLENGTH, "1");
+    TearOpen(robot, *ZBBackend::GetPack("firstBigPlayerLoan"));
+    EXPECT_TRUE(robot.Until([] { return Robot::Sees("#txtLoanDuration/\"1 match\""); }, 10));
+}
+
 TEST_F(ClubScreens, BackLeavesTheRunsPackAsContinueDoesAndAMatchCountsOnce)
 {
     const int runs = FinishFriendly(ZBMatch::Type::aITargetChase, 4)->BattingTeam().GetScore();

@@ -1,4 +1,7 @@
+#include "art/theme.h"
 #include "data/sheet_match.h"
+#include "drive/inspect/target.h"
+#include "engine/ui/label.h"
 #include "match/download_match_data.h"
 #include "menus/ftue_controller.h"
 #include "services/zb_server_settings.h"
@@ -171,6 +174,31 @@ TEST_F(SquadScreens, AFreeRenewalWhoseTimeHasPassedIsReadyAtOnce)
     Tap({"#btnGetRenew"});
     EXPECT_EQ(card->contractMatchesLeft, card->GetMaxContracts());
     EXPECT_EQ(Cash(), 30'000);
+}
+
+TEST_F(SquadScreens, ContractPricesOutOfReachAreWrittenInRed)
+{
+    const auto price = [](int option) -> ui::Label& {
+        const auto target = drive::Target::Parse(fmt::format("#UIContractExtendOption[{}]/#txtCurrencyAmount", option));
+        const auto found = target->FindIn(drive::Survey());
+        EXPECT_EQ(found.size(), 1u);
+        return dynamic_cast<ui::Label&>(*found.at(0)->element);
+    };
+    OpenWith(Menu_PlayerContract, Regular());
+    robot.Wait(0.5f);
+    std::string middle = price(1).GetText();
+    std::erase(middle, ',');
+    User().Subtract(CurrencyType::CR, Cash() - std::stoi(middle));
+    Menus().GoBack();
+    robot.Wait(0.5f);
+
+    OpenWith(Menu_PlayerContract, Regular());
+    robot.Wait(0.5f);
+    EXPECT_EQ(price(0).GetColor(), theme::color::onBright);
+    EXPECT_EQ(price(1).GetColor(), theme::color::onBright) << "the price held exactly is in reach";
+    EXPECT_EQ(price(2).GetColor(), theme::color::dangerOnBright);
+    ASSERT_TRUE(robot.Tap("#UIContractExtendOption[2]/#btnCash"));
+    EXPECT_TRUE(robot.Until([] { return IsOn(Menu_GoldBuy); }, 2)) << "a price out of reach still leads to the store";
 }
 
 TEST_F(SquadScreens, ExperienceFromTheProgressScreenRaisesTheAccountLevel)

@@ -304,6 +304,11 @@ TEST_F(LocalBackendTest, FunctionsRefuseWithAScriptError)
         EXPECT_TRUE(player->Run(name, argument).error) << name << argument;
     EXPECT_THAT(player->GetInventory().balances, ElementsAre(Pair("EC", 5), Pair("GD", 100)));
 
+    player->SetBalance("EC", 1);
+    EXPECT_EQ(player->SpendTokens(2).error.value().message, "The match costs 2 tokens, and 1 is left.");
+    player->SetBalance("EC", 0);
+    EXPECT_EQ(player->SpendTokens(1).error.value().message, "The match costs 1 token, and 0 are left.");
+
     const auto time = player->Run("getServerTimestamp", "").value;
     EXPECT_EQ(time, std::to_string(Clock::UtcNow().ToUnixMilliseconds()));
 }

@@ -42,12 +42,14 @@ public:
                  ui::Make<UIButtonCurrency>().BIND(btnCash));
     }
 
-    // Without an action it is greyed.
+    // Without an action it is greyed. A price out of reach is written in red, and a tap on it leads to the store.
     void SetContract(int matches, int cost, std::string_view result, Action onExtendClick)
     {
         txtMatches->SetText(std::to_string(matches));
         txtResult->SetText(result);
         btnCash->Set(CurrencyType::CR, cost, std::move(onExtendClick));
+        const bool isInReach = ZBMainData::file->userData.Has(CurrencyType::CR, cost);
+        btnCash->txtCurrencyAmount->SetColor(isInReach ? color::onBright : color::dangerOnBright);
     }
 
 private:

@@ -205,7 +205,8 @@ void UIPackShowoff::Describe(const ZBReward& reward)
     txtRewardName->SetText(NameOf(reward));
     txtAbout->SetActive(cricketer);
     choiceDetails->SetActive(reward.rewardSubtype == ZBReward::loanSubtype);
-    txtLoanDuration->SetText(fmt::format("{} matches", reward.rewardSubtypeValue));
+    const int loanMatches = reward.rewardSubtypeValue;
+    txtLoanDuration->SetText(fmt::format("{} {}", loanMatches, loanMatches == 1 ? "match" : "matches"));
 
     hasClues = cricketer && thrill >= Thrill::Great;
     if (!cricketer)

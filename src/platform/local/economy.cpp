@@ -86,7 +86,8 @@ FunctionResult SpendEventTokens(const Call& call, const Json& argument)
     Balance balance = CurrentBalance(call, *currency);
     if (balance.amount < *cost)
         return Refuse("InsufficientFunds",
-                      fmt::format("The match costs {} tokens, and {} are left.", *cost, balance.amount));
+                      fmt::format("The match costs {} {}, and {} {} left.", *cost, *cost == 1 ? "token" : "tokens",
+                                  balance.amount, balance.amount == 1 ? "is" : "are"));
     balance.amount -= *cost;
     StoreBalance(call, *currency, balance);
     return {.value = ToKeyedJson("energyLost", *cost)};
