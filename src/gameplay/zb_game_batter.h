@@ -115,6 +115,8 @@ public:
     void Anim_Generic(std::string_view name);
     // The backlift, as the ball is released.
     void Anim_SwingWindup();
+    // The ball has gone by without a stroke.
+    void Anim_Leave();
     // Dresses the striker's figure as the batter who has come in.
     void Anim_NewBatter(const ZBBatter& newcomer);
     void Anim_Out();

@@ -192,6 +192,12 @@ void ZBGameBatter::Anim_SwingWindup()
     creator1->PlayAnimation(Clip::BattingReady);
 }
 
+void ZBGameBatter::Anim_Leave()
+{
+    if (!swungBat)
+        creator1->PlayAnimation(Clip::Leave);
+}
+
 void ZBGameBatter::Anim_NewBatter(const ZBBatter& newcomer)
 {
     const Cricketer* cricketer = newcomer.GetCricketer();

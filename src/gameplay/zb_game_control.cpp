@@ -206,6 +206,7 @@ void ZBGameControl::UpdateDelivery()
     gameFielders->KeeperKeep(*stumps1);
     gameBowler->Followthrough();
     if (gameBall->ballStatus == BallStatus::Missed) {
+        gameBatter->Anim_Leave();
         BeginFollowThrough();
         if (isUsingSlowMoCams)
             SetFollowthroughCamera(FollowthroughOption::SloMoStumpCam);

@@ -129,6 +129,7 @@ void ZBGameControl::Bowled()
 {
     TimeManager::SetTimeMultiplier(wicketTimeMultiplier);
     stumpsBatter->Bowled();
+    gameBatter->Anim_Leave();
     gameCamera->Shake(0.07f, 0.01f);
     SetDelayedCall(secondsOnStumps * TimeManager::TimeMultiplier(), [this] { CelebrateBowled(); });
 

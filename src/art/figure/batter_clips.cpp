@@ -224,6 +224,21 @@ gfx::Clip LiftBat()
         .FadeIn(0.12f);
 }
 
+// A ball let go: the bat goes up out of its way, is held there while the ball goes by, and comes down to the crease.
+gfx::Clip Leave()
+{
+    Posture shouldered = Backlift(1.6f);
+    shouldered.Chest({18, 86, 0});
+    return Motion()
+        .Key(0, Backlift())
+        .Key(0.2f, shouldered)
+        .Key(0.9f, Backlift(1.5f))
+        .Key(1.5f, Stance(0.4f))
+        .Once()
+        .FadeIn(0.1f)
+        .Then("BatterStance");
+}
+
 // The non-striker, ready to set off.
 gfx::Clip BackUp()
 {
@@ -305,6 +320,7 @@ gfx::ClipSetPtr MakeBatterClips()
     auto clips = std::make_shared<gfx::ClipSet>(FigureSkeleton());
     AddSharedClips(*clips, true);
     clips->Add("BatterStance", TapBat()).Alias("Idle", "BatterStance").Add("BattingReady", LiftBat());
+    clips->Add("Leave", Leave());
     clips->Add("RunnerStance", BackUp()).Alias("RunnerIdle", "RunnerStance");
     clips->Add("NewBatter", NewBatter()).Add("Out", Out());
 

@@ -66,6 +66,7 @@ public:
     enum class eAnimation {
         Idle,
         BattingReady,
+        Leave,
         BowlingFast,
         RunningLoop,
         FieldBall,
@@ -76,7 +77,7 @@ public:
         BatterShotDrive,
         SuperIdle,
     };
-    NESTED_ENUM(eAnimation, Idle, BattingReady, BowlingFast, RunningLoop, FieldBall, FielderThrowBall, BatterStance,
+    NESTED_ENUM(eAnimation, Idle, BattingReady, Leave, BowlingFast, RunningLoop, FieldBall, FielderThrowBall, BatterStance,
                 RunnerStance, BatterShotSlog, BatterShotDrive, SuperIdle)
 
     // Adds a child node that is a figure, in plain whites until it is dressed.

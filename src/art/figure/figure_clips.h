@@ -15,6 +15,7 @@
 // With a bat
 //   Idle, BatterStance    side-on, tapping the bat
 //   BattingReady          the backlift, held. Play it as the ball is released: every stroke starts from it.
+//   Leave                 from the backlift, the bat held high while the ball goes by, then the stance again
 //   LeftTop (late cut), LeftMiddle (square cut), LeftBottom (cover drive), RightBottom (on drive), RightMiddle (pull),
 //   RightTop (leg glance), and each with "_Lofted"; zones are a right-hander's. They end standing, watching the ball.
 //   Cut, OffSide, Cover, Straight, CowCorner, Flick, Hook, BatterShotDrive, BatterShotSlog    other names for strokes
