@@ -244,21 +244,20 @@ ui::Piece<ui::Element> Menu_Season::Season()
 
 ui::Piece<ui::Element> Menu_Season::Promotion()
 {
-    return theme::Banner(
-               theme::Hue::Purple, theme::Title("Promoted!").CenterText(),
-               ui::Stack(ui::Picture(art::picture::rays)
-                             .Tint(color::gold)
-                             .Size(420)
-                             .CenterOn({0.5f, 0.5f})
-                             .BIND(promotionRays),
-                         ui::Picture().Size(280).CenterOn({0.5f, 0.5f}).BIND(imgPromotion))
-                   .Grow(),
-               ui::Row(theme::Heading("Welcome to league"), theme::Heading().BIND(txtLeagueNumber))
-                   .Gap(theme::smallGap)
-                   .Justify(Align::Center),
-               theme::SecondaryButton("Continue").Name("btnLeagueComplete").OnClick([this] {
-                   leagueCompleteBg->SetActive(false);
-               }))
+    return theme::Banner(theme::Hue::Purple, theme::Title("Promoted!").CenterText(),
+                         ui::Stack(ui::Picture(art::picture::rays)
+                                       .Tint(color::gold)
+                                       .Size(420)
+                                       .CenterOn({0.5f, 0.5f})
+                                       .BIND(promotionRays),
+                                   ui::Picture().Size(280).CenterOn({0.5f, 0.5f}).BIND(imgPromotion))
+                             .Grow(),
+                         ui::Row(theme::Heading("Welcome to league"), theme::Heading().BIND(txtLeagueNumber))
+                             .Gap(theme::smallGap)
+                             .Justify(Align::Center),
+                         theme::SecondaryButton("Continue").Name("btnLeagueComplete").OnClick([this] {
+                             leagueCompleteBg->SetActive(false);
+                         }))
         .Cover()
         .Hidden()
         .BIND(leagueCompleteBg);

@@ -164,12 +164,11 @@ ui::Piece<ui::Element> Menu_SquadSelect::Cards()
     const CardListLayout row{.cardWidth = cardWidth, .scroll = Scroll::Across, .gap = 14, .justify = Align::Start};
     const CardListLayout grid{.cardWidth = cardWidth, .scroll = Scroll::Down, .gap = 14, .justify = Align::Start};
     return ui::Column(
-               theme::Banner(
-                   theme::Hue::Blue,
-                   ui::Row(theme::Subheading("Your side"), theme::Subheading().BIND(playerCountText))
-                       .Gap(16)
-                       .Padding({theme::smallGap, 0}),
-                   ui::Make<DebugUIPlayerList>(row, elevenSize).Height(236).BIND(matchSelectionTeamList))
+               theme::Banner(theme::Hue::Blue,
+                             ui::Row(theme::Subheading("Your side"), theme::Subheading().BIND(playerCountText))
+                                 .Gap(16)
+                                 .Padding({theme::smallGap, 0}),
+                             ui::Make<DebugUIPlayerList>(row, elevenSize).Height(236).BIND(matchSelectionTeamList))
                    .Padding({theme::smallGap, theme::smallGap})
                    .MinHeight(312)
                    .Gap(0),
@@ -228,21 +227,20 @@ ui::Piece<ui::Element> Menu_SquadSelect::Comparison()
     CardListLayout plainCards = cards;
     plainCards.detail = UIPlayerCard::Detail::Plain;
     return ui::Column(
-        ui::Grid(
-            theme::Banner(theme::Hue::Blue,
-                          ui::Row(ui::Make<ZBLogoCreator>().Size(88).BIND(ourLogo), theme::Heading("Your side").Grow(),
-                                  theme::Heading().BIND(myTeamOvr)),
-                          ui::Make<DebugUIPlayerList>(cards, elevenSize).Grow().BIND(mySquadList))
-                .Padding(theme::gap)
-                .Gap(theme::smallGap)
-                .Grow(),
-            theme::Banner(theme::Hue::Red,
-                          ui::Row(ui::Make<ZBLogoCreator>().Size(88).BIND(opponentLogo),
-                                  theme::Heading().Plain().Grow().BIND(theirTeamName)),
-                          ui::Make<DebugUIPlayerList>(plainCards).Grow().BIND(theirSquadList))
-                .Padding(theme::gap)
-                .Gap(theme::smallGap)
-                .Grow())
+        ui::Grid(theme::Banner(theme::Hue::Blue,
+                               ui::Row(ui::Make<ZBLogoCreator>().Size(88).BIND(ourLogo),
+                                       theme::Heading("Your side").Grow(), theme::Heading().BIND(myTeamOvr)),
+                               ui::Make<DebugUIPlayerList>(cards, elevenSize).Grow().BIND(mySquadList))
+                     .Padding(theme::gap)
+                     .Gap(theme::smallGap)
+                     .Grow(),
+                 theme::Banner(theme::Hue::Red,
+                               ui::Row(ui::Make<ZBLogoCreator>().Size(88).BIND(opponentLogo),
+                                       theme::Heading().Plain().Grow().BIND(theirTeamName)),
+                               ui::Make<DebugUIPlayerList>(plainCards).Grow().BIND(theirSquadList))
+                     .Padding(theme::gap)
+                     .Gap(theme::smallGap)
+                     .Grow())
             .Columns(2)
             .Grow(),
         theme::PrimaryButton("Play", "play_arrow").Width(480).OnClick([this] { GoToMatch(); }).BIND(btnGoToMatch));

@@ -83,21 +83,21 @@ REGISTER_SCREEN(Menu_PlayerContract);
 
 void Menu_PlayerContract::Build()
 {
-    Add(theme::Page(
-            theme::PageOptions{.title = "Contract",
-                               .corner = theme::DangerButton("Remove", "person_remove")
-                                             .Height(theme::tapSize)
-                                             .BIND(btnRemoveCricketer)
-                                             .OnClick([this] { RemoveCricketer(); })},
-            ui::Grid().Grow().BIND(listContract),
-            theme::Panel(theme::IconDisc("autorenew", color::good, 80), theme::Caption().Grow().BIND(txtNoRenew),
-                         ui::Row(theme::Heading().BIND(txtRenew), ui::Make<UITimerLabel>().BIND(timerRenew),
-                                 ui::Spacer(), ui::Make<UIButtonCurrency>("Renew").BIND(btnGetRenew))
-                             .Grow()
-                             .BIND(panelRenew))
-                .Flow(ui::Flow::Row)
-                .Padding({theme::panelPadding, 0})
-                .Height(152))
+    Add(theme::Page(theme::PageOptions{.title = "Contract",
+                                       .corner = theme::DangerButton("Remove", "person_remove")
+                                                     .Height(theme::tapSize)
+                                                     .BIND(btnRemoveCricketer)
+                                                     .OnClick([this] { RemoveCricketer(); })},
+                    ui::Grid().Grow().BIND(listContract),
+                    theme::Panel(theme::IconDisc("autorenew", color::good, 80),
+                                 theme::Caption().Grow().BIND(txtNoRenew),
+                                 ui::Row(theme::Heading().BIND(txtRenew), ui::Make<UITimerLabel>().BIND(timerRenew),
+                                         ui::Spacer(), ui::Make<UIButtonCurrency>("Renew").BIND(btnGetRenew))
+                                     .Grow()
+                                     .BIND(panelRenew))
+                        .Flow(ui::Flow::Row)
+                        .Padding({theme::panelPadding, 0})
+                        .Height(152))
             .Padding(squad_page::mainInsets));
     const UISquadCricketerDetails::Owner owner{.onRefresh = [this] { ShowOffers(); }};
     Add(squad_page::AtSide(ui::Make<UISquadCricketerDetails>(owner).BIND(details)));

@@ -46,16 +46,14 @@ int MatchesPlayed()
     return ZBMainData::file->userData.matchesPlayed;
 }
 
-
 // A club's days, one after another, with an account of each.
 class Career {
 public:
     Career(Session& session, Skill skill) : menus(session.robot, session.seed, skill), manager(menus)
     {
         // As the game records them.
-        platform::Get().analytics.OnRecorded.Subscribe(listening, [this](const std::string& name, const auto&) {
-            packsOpened += name == "OpenPack";
-        });
+        platform::Get().analytics.OnRecorded.Subscribe(
+            listening, [this](const std::string& name, const auto&) { packsOpened += name == "OpenPack"; });
     }
 
     Status Run(int days, int matches)
@@ -172,7 +170,7 @@ private:
             return fmt::format("{:3} played, {:3} won", matches.played, matches.won);
         };
         const std::pair<const char*, const ClubManager::Matches&> modes[] = {
-            {"series", tally.series},         {"league", tally.league},
+            {"series", tally.series},           {"league", tally.league},
             {"league easy", tally.leagueAt[0]}, {"league medium", tally.leagueAt[1]},
             {"league hard", tally.leagueAt[2]}, {"events", tally.event},
             {"tournament", tally.tournament},
@@ -182,8 +180,8 @@ private:
         std::string reached;
         for (const ZBSeries& series : ZBData::series) {
             if (Progress().HasStartedSeries(series))
-                reached += fmt::format(" {} {}/{}", series.id, Progress().GetStarsFromSeries(series),
-                                       series.GetStarsTotal());
+                reached +=
+                    fmt::format(" {} {}/{}", series.id, Progress().GetStarsFromSeries(series), series.GetStarsTotal());
         }
         fmt::print("{:>14}: {} of the next series' {};{}\n", "stars", Progress().GetTotalStarsEarned(),
                    Progress().GetNextSeriesToUnlock(Progress().GetTotalStarsEarned()).reqStarsSpecial, reached);
