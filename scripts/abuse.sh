@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The long form of the abuse tests, under the sanitizers. It takes hours.
 #   scripts/abuse.sh [monkey] [kill] [fuzz]      without a name, all three
-# SEED picks other chances. Each job has a log in build-sanitize/abuse/, and those that failed are named at the end.
+# SEED picks other chances, and JOBS how many jobs run at once (as many as there are processors, unless set).
+# Each job has a log in build-sanitize/abuse/, and those that failed are named at the end.
 set -euo pipefail
 root=$(dirname "$(dirname "$(readlink -f "$0")")")
 source "$root/scripts/setup.sh"
@@ -9,6 +10,8 @@ use_sanitizers
 folder=$root/build-sanitize
 tests=$root/tests/abuse
 seed=${SEED:-1}
+most_jobs=${JOBS:-$(nproc)}
+[[ $most_jobs =~ ^[1-9][0-9]*$ ]] || { echo "JOBS must be a number of jobs, not \"$most_jobs\"." >&2; exit 2; }
 (($# > 0)) || set -- kill fuzz monkey
 
 for kind in "$@"; do
@@ -19,9 +22,9 @@ build "$folder" all -DLUMINARS_SANITIZE=ON
 rm -rf "$folder/abuse"
 mkdir "$folder/abuse"
 
-# job NAME COMMAND... starts the command once a processor is free.
+# job NAME COMMAND... starts the command once fewer than JOBS jobs are running.
 job() {
-    while (($(jobs -pr | wc -l) >= $(nproc))); do wait -n; done
+    while (($(jobs -pr | wc -l) >= most_jobs)); do wait -n; done
     { "${@:2}" >"$folder/abuse/$1.log" 2>&1 && echo "$1 passed" || echo "$1 FAILED" | tee -a "$folder/abuse/failed"; } &
 }
 
