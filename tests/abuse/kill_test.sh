@@ -6,7 +6,7 @@ source "$(dirname "$0")/../window/common.sh"
 driver=$2
 RANDOM=$3
 kills=$4
-no_limit=1000
+no_limit=1000 after_purchase=-1
 data=$(dirname "$log")
 save=$data/tog_3.zbu
 
@@ -18,12 +18,19 @@ logged_balances() {
         / I Add (CR|GD) amount / { held[$5] += $7; if ($7 > 0) print held["CR"], held["GD"] }' "$log"
 }
 
-# watch TENTHS lets that time pass, unless the game is caught writing its save for the `writes`-th time.
+purchases_logged() { grep -c "PurchaseCurrencyComplete" "$log" || true; }
+
+# watch TENTHS lets that time pass, unless the game is caught writing its save for the `writes`-th time, or, with
+# `writes` at $after_purchase, writing the first save since the log told of more than `bought` purchases.
 watch() {
     local end=$((${EPOCHREALTIME/[.,]/} + $1 * 100000))
     while ((${EPOCHREALTIME/[.,]/} < end)); do
         if [ -e "$save.tmp" ]; then
-            ((--writes > 0)) || return 1
+            if ((writes == after_purchase)); then
+                (($(purchases_logged) <= bought)) || return 1
+            else
+                ((--writes > 0)) || return 1
+            fi
             while [ -e "$save.tmp" ]; do :; done
         fi
         # A pause that needs no process, as a write is over in a moment.
@@ -60,9 +67,12 @@ for ((run = 1; run <= kills; ++run)); do
         await "the hub" grep -q "OnRewardedAdLoadedEvent" "$log"
         await "a purchase" shop_and_has_bought
     fi
-    # Two runs in three end at a write, if one comes in time.
+    # Two runs in three end at a write, if one comes in time. The store saves as it opens, so a purchase's own save is
+    # seldom among the first few: every other one of those runs waits for it.
     writes=$((RANDOM % 3 == 0 ? no_limit : 1 + RANDOM % 3))
     if ((run % 2 == 1)); then
+        ((writes == no_limit || RANDOM % 2 == 0)) || writes=$after_purchase
+        bought=$(purchases_logged)
         for ((rounds = 2 + RANDOM % 4; rounds > 0; --rounds)); do
             shop || break
         done
