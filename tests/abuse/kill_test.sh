@@ -18,16 +18,24 @@ logged_balances() {
         / I Add (CR|GD) amount / { held[$5] += $7; if ($7 > 0) print held["CR"], held["GD"] }' "$log"
 }
 
-purchases_logged() { grep -c "PurchaseCurrencyComplete" "$log" || true; }
+# Reads what the log has gained, without starting a process, and notes a purchase in `has_bought`.
+follow_log() {
+    local line
+    while IFS= read -r -u "$news" line; do
+        [[ $line != *PurchaseCurrencyComplete* ]] || has_bought=1
+    done
+    [[ $line != *PurchaseCurrencyComplete* ]] || has_bought=1
+}
 
 # watch TENTHS lets that time pass, unless the game is caught writing its save for the `writes`-th time, or, with
-# `writes` at $after_purchase, writing the first save since the log told of more than `bought` purchases.
+# `writes` at $after_purchase, writing its first save since `has_bought` was cleared and the log told of a purchase.
 watch() {
     local end=$((${EPOCHREALTIME/[.,]/} + $1 * 100000))
     while ((${EPOCHREALTIME/[.,]/} < end)); do
+        follow_log
         if [ -e "$save.tmp" ]; then
             if ((writes == after_purchase)); then
-                (($(purchases_logged) <= bought)) || return 1
+                ((!has_bought)) || return 1
             else
                 ((--writes > 0)) || return 1
             fi
@@ -42,7 +50,8 @@ watch() {
 shop() {
     local point
     for point in "287 9" "204 110" "204 110"; do
-        xdotool mousemove --window "$window" $point click 1
+        # The game may take the click late, so the watch begins at once.
+        xdotool mousemove --window "$window" $point click 1 &
         watch $((2 + RANDOM % 4)) || return
     done
 }
@@ -58,6 +67,7 @@ for ((run = 1; run <= kills; ++run)); do
     before=$(saved_balances)
     rm -f "$log" "$save.tmp"
     start_game --size 320x180
+    exec {news}<"$log"
     await "the save to load" grep -q "File loaded" "$log"
     ! grep -E "File invalid|Exception when|save before the last" "$log" || fail "run $run did not load the save"
 
@@ -72,7 +82,8 @@ for ((run = 1; run <= kills; ++run)); do
     writes=$((RANDOM % 3 == 0 ? no_limit : 1 + RANDOM % 3))
     if ((run % 2 == 1)); then
         ((writes == no_limit || RANDOM % 2 == 0)) || writes=$after_purchase
-        bought=$(purchases_logged)
+        follow_log
+        has_bought=0
         for ((rounds = 2 + RANDOM % 4; rounds > 0; --rounds)); do
             shop || break
         done
@@ -82,6 +93,7 @@ for ((run = 1; run <= kills; ++run)); do
     kill -KILL "$pid" || fail "the game had ended by itself in run $run"
     wait "$pid" 2>/dev/null || true
     unset 'children[-1]'
+    exec {news}<&-
     [ ! -s "$work/terminal" ] || fail "the game wrote on the terminal in run $run"
 
     mapfile -t states < <(logged_balances "$before")
