@@ -3,6 +3,7 @@
 #include "engine/gfx/framebuffer.h"
 #include "engine/gfx/gl.h"
 
+#include <algorithm>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
@@ -30,6 +31,36 @@ void Premultiply(Bitmap& bitmap)
         pixel.g = (pixel.g * pixel.a + 127) / 255;
         pixel.b = (pixel.b * pixel.a + 127) / 255;
     }
+}
+
+// The next smaller mipmap level, each pixel the mean of the two by two it covers. An odd last row or column is counted
+// again, as its neighbour. Making the levels here spares the software driver from compiling a blit for them.
+Bitmap Halved(const Bitmap& bitmap)
+{
+    const glm::ivec2 from = bitmap.Size();
+    Bitmap half(glm::max(from / 2, 1));
+    for (int y = 0; y < half.Height(); ++y) {
+        const int top = std::min(2 * y, from.y - 1);
+        const int bottom = std::min(2 * y + 1, from.y - 1);
+        for (int x = 0; x < half.Width(); ++x) {
+            const int left = std::min(2 * x, from.x - 1);
+            const int right = std::min(2 * x + 1, from.x - 1);
+            const Pixel& a = bitmap.At(left, top);
+            const Pixel& b = bitmap.At(right, top);
+            const Pixel& c = bitmap.At(left, bottom);
+            const Pixel& d = bitmap.At(right, bottom);
+            const auto mean = [](int p, int q, int r, int s) { return static_cast<uint8_t>((p + q + r + s + 2) / 4); };
+            half.At(x, y) = {mean(a.r, b.r, c.r, d.r), mean(a.g, b.g, c.g, d.g), mean(a.b, b.b, c.b, d.b),
+                             mean(a.a, b.a, c.a, d.a)};
+        }
+    }
+    return half;
+}
+
+void Upload(const Bitmap& bitmap, int level)
+{
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.Width(), bitmap.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.Pixels().data());
 }
 
 } // namespace
@@ -116,7 +147,11 @@ void Texture::Bind()
         Premultiply(bitmap);
         size = bitmap.Size();
         glBindTexture(GL_TEXTURE_2D, id);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
+        Upload(bitmap, 0);
+        for (int level = 1; options.mipmaps && bitmap.Size() != glm::ivec2(1); ++level) {
+            bitmap = Halved(bitmap);
+            Upload(bitmap, level);
+        }
     } else {
         glBindTexture(GL_TEXTURE_2D, id);
         for (auto& [corner, part] : patches) {
@@ -124,9 +159,9 @@ void Texture::Bind()
             glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, part.Width(), part.Height(), GL_RGBA,
                             GL_UNSIGNED_BYTE, part.Pixels().data());
         }
+        if (options.mipmaps)
+            glGenerateMipmap(GL_TEXTURE_2D);
     }
-    if (options.mipmaps)
-        glGenerateMipmap(GL_TEXTURE_2D);
     paint = nullptr;
     patches.clear();
     needsUpload = false;
