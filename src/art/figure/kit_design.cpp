@@ -21,6 +21,8 @@ constexpr int faceSize = 256;
 // Both elevens of a match, and a few more for the menus.
 constexpr size_t texturesKept = 26;
 constexpr size_t shirtsKept = 4;
+// The kits in the menus are mostly worn by one face.
+constexpr size_t facesKept = 4;
 
 // Keeps the values that were asked for last.
 template <class Value>
@@ -46,9 +48,11 @@ private:
 
 Recent<gfx::TexturePtr> textures;
 Recent<Bitmap> teamShirts;
+Recent<Bitmap> faces;
 const ResetHook resetHook{[] {
     textures = {};
     teamShirts = {};
+    faces = {};
 }};
 
 // The shirt has more pixels to the metre across than down.
@@ -209,7 +213,9 @@ Bitmap PaintKit(const KitDesign& design)
     Bitmap kit = teamShirts.Get(team, shirtsKept, [&] { return PaintTeamShirt(team); });
     PrintText(kit, design.name, design.nameColor, {0, 60}, {108, 40}, 28);
     PrintText(kit, design.number, design.nameColor, {0, 128}, {112, 124}, 104);
-    kit.Blit(Bitmap::FromSvg(FaceSvg(design.looks)).value(), {atlas::limbWidth, atlas::shirtBottom});
+    const KitDesign wearer{.looks = design.looks};
+    const Bitmap& face = faces.Get(wearer, facesKept, [&] { return Bitmap::FromSvg(FaceSvg(design.looks)).value(); });
+    kit.Blit(face, {atlas::limbWidth, atlas::shirtBottom});
     return kit;
 }
 
