@@ -180,7 +180,9 @@ TEST_F(SquadScreens, ContractPricesOutOfReachAreWrittenInRed)
 {
     const auto price = [](int option) -> ui::Label& {
         const auto target = drive::Target::Parse(fmt::format("#UIContractExtendOption[{}]/#txtCurrencyAmount", option));
-        const auto found = target->FindIn(drive::Survey());
+        // What is found points into the survey, so the survey must outlive it.
+        const auto survey = drive::Survey();
+        const auto found = target->FindIn(survey);
         EXPECT_EQ(found.size(), 1u);
         return dynamic_cast<ui::Label&>(*found.at(0)->element);
     };
