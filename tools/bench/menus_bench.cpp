@@ -4,7 +4,9 @@
 #include "menus/menu_system_controller.h"
 #include "scenes/test_scenes.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 
 namespace luminars {
 namespace {
@@ -54,14 +56,34 @@ private:
     bool isRunning = false;
 };
 
+// The mean hides a cold start of the driver, which shows in one run only, so the slowest run is reported too.
+class Slowest {
+public:
+    explicit Slowest(benchmark::State& state) : state(state) {}
+    ~Slowest() { state.counters["slowest_ms"] = slowest.count(); }
+
+    void Start() { start = Clock::now(); }
+    void Stop() { slowest = std::max(slowest, Milliseconds(Clock::now() - start)); }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+
+    benchmark::State& state;
+    Clock::time_point start;
+    Milliseconds slowest{};
+};
+
 // The budget for the first frame is 500 ms. This leaves out making the GL context, and the process's caches are warm.
 void StartUp(benchmark::State& state, bool isUntilHub)
 {
     Game game;
+    Slowest slowest(state);
     for (auto _ : state) {
         state.PauseTiming();
         game.Stop();
         state.ResumeTiming();
+        slowest.Start();
         game.Start();
         game.Step();
         game.Draw();
@@ -72,6 +94,7 @@ void StartUp(benchmark::State& state, bool isUntilHub)
             }
             game.Draw();
         }
+        slowest.Stop();
     }
 }
 BENCHMARK_CAPTURE(StartUp, FirstFrame, false)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -81,6 +104,7 @@ BENCHMARK_CAPTURE(StartUp, Hub, true)->UseRealTime()->Unit(benchmark::kMilliseco
 void OpenScreen(benchmark::State& state, ScreenType screen)
 {
     Game game;
+    Slowest slowest(state);
     for (auto _ : state) {
         state.PauseTiming();
         game.Start();
@@ -88,12 +112,14 @@ void OpenScreen(benchmark::State& state, ScreenType screen)
         game.Step(settlingSteps);
         game.Draw();
         state.ResumeTiming();
+        slowest.Start();
         if (!Menus().menuSystem->GoToMenu(screen)) {
             state.SkipWithError("the screen did not open");
             break;
         }
         game.Step();
         game.Draw();
+        slowest.Stop();
     }
 }
 

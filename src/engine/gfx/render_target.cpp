@@ -3,11 +3,24 @@
 #include "engine/gfx/framebuffer.h"
 #include "engine/gfx/gl.h"
 
+#include <utility>
+
 namespace luminars::gfx {
 
 RenderTargetPtr RenderTarget::Make(glm::ivec2 size, Kind kind)
 {
     return std::make_shared<RenderTarget>(size, kind);
+}
+
+void RenderTarget::PrimeCopies()
+{
+    static bool isPrimed = false;
+    if (std::exchange(isPrimed, true) || !IsSoftwareRenderer())
+        return;
+    for (const Kind kind : {Kind::Scene, Kind::Flat}) {
+        for (const glm::ivec2 size : {glm::ivec2(4), glm::ivec2(5)})
+            RenderTarget(size, kind).Draw([] {});
+    }
 }
 
 RenderTarget::RenderTarget(glm::ivec2 size, Kind kind) : kind(kind), texture(Texture::Painted(size, nullptr)) {}

@@ -23,6 +23,12 @@ public:
 
     static RenderTargetPtr Make(glm::ivec2 size, Kind kind = Kind::Scene);
 
+    // The software driver builds its code for each kind of copy the first time that copy is made, and again for sizes
+    // that are not powers of two, which stalls that frame for some 40 ms a copy. Making each copy once on tiny targets,
+    // while the game starts, keeps the stall out of the first screen that shows a picture. Only the first call does
+    // anything, as the context lasts as long as the process.
+    static void PrimeCopies();
+
     RenderTarget(glm::ivec2 size, Kind kind);
     ~RenderTarget();
 

@@ -6,6 +6,7 @@
 #include "engine/gfx/camera.h"
 #include "engine/gfx/framebuffer.h"
 #include "engine/gfx/gl.h"
+#include "engine/gfx/render_target.h"
 #include "engine/host/input.h"
 #include "engine/host/interface_layer.h"
 #include "engine/host/step_pacer.h"
@@ -105,6 +106,8 @@ void Engine::Run()
             Window::Present();
             if (++state.frameCount == 1)
                 Log::Info("The first frame is shown after {:.2f} s", Clock::RealTime());
+            // Once the first frame is up, so that it does not wait for this.
+            gfx::RenderTarget::PrimeCopies();
         }
     }
 }
@@ -123,6 +126,7 @@ gfx::DrawStats Engine::DrawUnseen(Edges edges)
 {
     gfx::RequireContext();
     const gfx::DrawStats stats = Draw(edges, false);
+    gfx::RenderTarget::PrimeCopies();
     glFinish();
     return stats;
 }
