@@ -125,8 +125,9 @@ void OpenScreen(benchmark::State& state, ScreenType screen)
 
 const bool areScreensListed = [] {
     using enum ScreenType;
-    for (const ScreenType screen : {Menu_Popup_Settings, Menu_MySquadXI, Menu_CustomiseTeam, Menu_SeriesChallenges,
-                                    Menu_Season, Menu_GoldBuy, Menu_DailyRewards, Menu_TeamCollection}) {
+    for (const ScreenType screen :
+         {Menu_Popup_Settings, Menu_MySquad, Menu_MySquadXI, Menu_CustomiseTeam, Menu_SeriesChallenges, Menu_Season,
+          Menu_GoldBuy, Menu_DailyRewards, Menu_TeamCollection}) {
         benchmark::RegisterBenchmark(("OpenScreen/" + std::string(NameOf(screen))).c_str(), OpenScreen, screen)
             ->UseRealTime()
             ->Unit(benchmark::kMillisecond)
