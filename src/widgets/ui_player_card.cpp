@@ -102,7 +102,7 @@ std::string CardPicture(std::string_view name)
 
 void PaintPicture(ui::Painter& painter, std::string_view name, const Rect& place, Vec2 rasterSize, Color tint)
 {
-    if (const auto texture = ui::Pictures::GetTexture(name, glm::round(rasterSize * painter.RasterScale())))
+    if (const auto texture = painter.CataloguePicture(name, glm::round(rasterSize * painter.RasterScale())))
         painter.Picture(place, texture, {.tint = tint});
 }
 

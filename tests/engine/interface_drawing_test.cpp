@@ -56,6 +56,39 @@ TEST_F(InterfaceDrawing, TextIsDrawnWhereItWasLaidOutEvenAfterTheAtlasOverflows)
     EXPECT_EQ(engine.Screenshot().Cropped({100, 100}, {200, 200}), first.Cropped({100, 100}, {200, 200}));
 }
 
+// Pictures that a frame lacks are drawn side by side and the frame is painted again, and the glyph atlas may fill up
+// before or after they are asked for. Each way, the first frame shows them all and draws nothing twice.
+TEST_F(InterfaceDrawing, NewPicturesShowInTheirFirstFrameWhenTheAtlasOverflowsBeforeOrAfterThem)
+{
+    constexpr int pictures = 12;
+    for (const bool arePicturesFirst : {true, false}) {
+        SCOPED_TRACE(arePicturesFirst ? "pictures first" : "text first");
+        canvas->DestroyChildren();
+        const auto addPictures = [&] {
+            // Every name is new to the cache, and each is nearly pure red.
+            for (int i = 0; i < pictures; ++i) {
+                canvas->Add(Picture(fmt::format("Test/Square/ff{:02x}{:02x}", arePicturesFirst, i))
+                                .Place(50.0f * i, 0, 40, 40));
+            }
+        };
+        if (arePicturesFirst)
+            addPictures();
+        canvas->Add(Stack(Box({.color = red})).Alpha(0.5f).Place(800, 100, 100, 100));
+        Label& label = canvas->Add(Text("H", {.size = 100, .color = red}).Place(100, 100, 200, 200));
+        for (float size = 300; size < 400; size += 10)
+            canvas->Add(Text("ABCDEFGMW", {.size = size}).Place(0, 500, 4000, 500));
+        if (!arePicturesFirst)
+            addPictures();
+
+        const gfx::Bitmap shot = engine.Screenshot();
+        for (int i = 0; i < pictures; ++i)
+            EXPECT_EQ(shot.At(50 * i + 20, 20).r, 255) << "picture " << i;
+        EXPECT_NEAR(shot.At(850, 150).r, 128, 2);
+        const glm::ivec2 bar = label.Fitted().InkBounds().Moved({100, 100}).Center();
+        EXPECT_EQ(shot.At(bar.x, bar.y), redPixel);
+    }
+}
+
 TEST_F(InterfaceDrawing, AnElementCanBeDrawnIntoATextureWhileTheCanvasIsBeingDrawn)
 {
     Pictures::AddBitmapFamily("Test/Sign", {2, 1}, [](std::string_view, glm::ivec2 size) {

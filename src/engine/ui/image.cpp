@@ -45,9 +45,9 @@ Vec2 Image::MeasureContent(float width)
     return *naturalSize * (layout.width ? width / naturalSize->x : std::min(1.0f, width / naturalSize->x));
 }
 
-gfx::TexturePtr Image::TextureFor(const Painter& painter, Vec2 shownSize) const
+gfx::TexturePtr Image::TextureFor(Painter& painter, Vec2 shownSize) const
 {
-    return texture ? texture : Pictures::GetTexture(picture, glm::round(shownSize * painter.RasterScale()));
+    return texture ? texture : painter.CataloguePicture(picture, glm::round(shownSize * painter.RasterScale()));
 }
 
 void Image::Paint(Painter& painter)

@@ -39,7 +39,7 @@ protected:
     void Paint(Painter& painter) override;
 
 private:
-    gfx::TexturePtr TextureFor(const Painter& painter, Vec2 shownSize) const;
+    gfx::TexturePtr TextureFor(Painter& painter, Vec2 shownSize) const;
     void PaintSliced(Painter& painter);
 
     std::string picture;

@@ -213,9 +213,12 @@ void Interface::Draw(glm::ivec2 size)
 {
     WorldAnchor::PlaceAll();
     Painter painter(size);
-    PaintLetterbox(painter, size);
-    for (Canvas* canvas : Canvas::All())
-        canvas->Draw(painter);
+    painter.StartNotingPictures();
+    do {
+        PaintLetterbox(painter, size);
+        for (Canvas* canvas : Canvas::All())
+            canvas->Draw(painter);
+    } while (painter.DrawNotedPictures());
 }
 
 } // namespace luminars::ui

@@ -262,6 +262,26 @@ void Painter::Picture(const Rect& rect, const gfx::TexturePtr& texture, const Pi
     AddFilled(patch, options.fill, options.radius > 0 ? Shader::Shaped : Shader::Textured, id);
 }
 
+gfx::TexturePtr Painter::CataloguePicture(std::string_view name, glm::ivec2 pixels)
+{
+    return Pictures::GetTexture(name, pixels, notedPictures ? &*notedPictures : nullptr);
+}
+
+void Painter::StartNotingPictures()
+{
+    notedPictures.emplace();
+}
+
+bool Painter::DrawNotedPictures()
+{
+    std::optional<Pictures::Wishlist> noted = std::exchange(notedPictures, std::nullopt);
+    if (!noted || noted->IsEmpty())
+        return false;
+    noted->Fulfil();
+    batch.Discard();
+    return true;
+}
+
 void Painter::Text(std::span<const PlacedGlyph> glyphs, Vec2 origin, Color color, Color shadow)
 {
     const float rasterScale = RasterScale();
@@ -283,6 +303,10 @@ void Painter::AddGlyph(const PlacedGlyph& placed, Vec2 origin, Color color, floa
     const float pixelSize = std::max(1.0f, std::round(std::min(wanted, largestGlyph) * phases) / phases);
     const auto* entries = device.atlas.Find(placed.glyph, pixelSize, phases);
     if (!entries) {
+        // The frame will be painted again, and what it has so far must not be drawn.
+        if (notedPictures && !notedPictures->IsEmpty())
+            return;
+        notedPictures.reset();
         batch.Flush();
         device.atlas.Clear();
         entries = device.atlas.Find(placed.glyph, pixelSize, phases);

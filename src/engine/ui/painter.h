@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/gfx/texture.h"
+#include "engine/ui/pictures.h"
 #include "engine/ui/quad_batch.h"
 #include "engine/ui/style.h"
 
@@ -47,6 +48,14 @@ public:
     void Text(std::span<const PlacedGlyph> glyphs, Vec2 origin, Color color, Color shadow = Color::Clear());
     void Picture(const Rect& rect, const gfx::TexturePtr& texture, const PictureOptions& options);
 
+    // A picture from the catalogue, rasterised at `pixels`.
+    gfx::TexturePtr CataloguePicture(std::string_view name, glm::ivec2 pixels);
+    // Rasterising the pictures a frame lacks side by side is far quicker than one after the other. Until the frame
+    // has been painted once, those pictures are noted and left out. Then, if there were any, they are drawn, what was
+    // painted is forgotten, and the answer is true: the frame must be painted again.
+    void StartNotingPictures();
+    bool DrawNotedPictures();
+
     // How many pixels to rasterise for each unit. It moves in large steps, so a tween does not redraw its art.
     float RasterScale() const;
 
@@ -66,6 +75,7 @@ private:
 
     Device& device;
     QuadBatch& batch;
+    std::optional<Pictures::Wishlist> notedPictures;
 };
 
 } // namespace luminars::ui

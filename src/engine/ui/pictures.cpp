@@ -7,10 +7,12 @@
 #include "engine/base/text.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <list>
 #include <map>
 #include <set>
+#include <thread>
 #include <unordered_map>
 
 namespace luminars::ui {
@@ -32,6 +34,16 @@ struct Family {
 struct Source {
     Vec2 naturalSize{};
     std::function<std::optional<gfx::Bitmap>(glm::ivec2)> render;
+    // For a picture made from SVG, which can be rasterised away from the main thread: its document, and the widest
+    // it is drawn.
+    std::function<std::optional<std::string>()> readSvg;
+    int maxWidth = maxSide;
+
+    glm::ivec2 Pixels(glm::ivec2 size) const
+    {
+        const glm::ivec2 pixels = glm::clamp(size, 1, maxSide);
+        return {std::min(pixels.x, maxWidth), pixels.y};
+    }
 };
 
 struct CachedTexture {
@@ -129,9 +141,10 @@ std::optional<Source> SvgSource(std::function<std::optional<std::string>()> read
     // Scenery names the width past which it would rather be stretched than take longer to draw.
     const auto limit = NumbersOf(tag, "data-max-pixels");
     const int maxWidth = !limit.empty() && limit[0] >= 1 ? static_cast<int>(limit[0]) : maxSide;
-    return Source{*size, [read, maxWidth](glm::ivec2 pixels) {
-                      return gfx::Bitmap::FromSvg(read().value_or(""), {std::min(pixels.x, maxWidth), pixels.y});
-                  }};
+    return Source{.naturalSize = *size,
+                  .render = [read](glm::ivec2 pixels) { return gfx::Bitmap::FromSvg(read().value_or(""), pixels); },
+                  .readSvg = read,
+                  .maxWidth = maxWidth};
 }
 
 std::optional<Source> PaintedSource(const Family& family, const std::string& member)
@@ -140,7 +153,8 @@ std::optional<Source> PaintedSource(const Family& family, const std::string& mem
         const Vec2 scale = Vec2(pixels) / family.naturalSize;
         return family.makeBitmap(member, glm::max(glm::round(family.naturalSize * std::min(scale.x, scale.y)), 1.0f));
     };
-    return render(probeSize) ? std::optional(Source{family.naturalSize, render}) : std::nullopt;
+    return render(probeSize) ? std::optional(Source{.naturalSize = family.naturalSize, .render = render})
+                             : std::nullopt;
 }
 
 std::optional<Source> Search(std::string_view name)
@@ -187,6 +201,22 @@ void AddFamily(std::string_view prefix, Family family)
     GetCache() = {};
 }
 
+gfx::TexturePtr Keep(std::string key, gfx::Bitmap bitmap)
+{
+    Cache& cache = GetCache();
+    const size_t bytes = bitmap.Pixels().size_bytes();
+    cache.textures.push_front({key, gfx::Texture::Make(std::move(bitmap)), bytes});
+    cache.textureByKey[std::move(key)] = cache.textures.begin();
+    cache.bytes += bytes;
+
+    while (cache.bytes > Pictures::cacheBudget && cache.textures.size() > 1) {
+        cache.bytes -= cache.textures.back().bytes;
+        cache.textureByKey.erase(cache.textures.back().key);
+        cache.textures.pop_back();
+    }
+    return cache.textures.front().texture;
+}
+
 } // namespace
 
 void Pictures::AddSvgFamily(std::string_view prefix, SvgMaker maker)
@@ -213,10 +243,10 @@ std::optional<Vec2> Pictures::NaturalSize(std::string_view name)
 std::optional<gfx::Bitmap> Pictures::Render(std::string_view name, glm::ivec2 size)
 {
     const auto source = FindOrReport(name);
-    return source ? source->render(glm::clamp(size, 1, maxSide)) : std::nullopt;
+    return source ? source->render(source->Pixels(size)) : std::nullopt;
 }
 
-gfx::TexturePtr Pictures::GetTexture(std::string_view name, glm::ivec2 size)
+gfx::TexturePtr Pictures::GetTexture(std::string_view name, glm::ivec2 size, Wishlist* wishlist)
 {
     Cache& cache = GetCache();
     std::string key = fmt::format("{}x{} {}", size.x, size.y, name);
@@ -225,20 +255,43 @@ gfx::TexturePtr Pictures::GetTexture(std::string_view name, glm::ivec2 size)
         return found->second->texture;
     }
 
+    if (wishlist) {
+        if (const auto source = FindOrReport(name); source && source->readSvg) {
+            // The document is made here, since its maker may use the catalogue.
+            if (wishlist->keys.insert(key).second)
+                wishlist->wishes.push_back({std::move(key), source->readSvg().value_or(""), source->Pixels(size)});
+            return nullptr;
+        }
+    }
     std::optional<gfx::Bitmap> bitmap = Render(name, size);
     if (!bitmap || bitmap->IsEmpty())
         return nullptr;
-    const size_t bytes = bitmap->Pixels().size_bytes();
-    cache.textures.push_front({key, gfx::Texture::Make(std::move(*bitmap)), bytes});
-    cache.textureByKey[std::move(key)] = cache.textures.begin();
-    cache.bytes += bytes;
+    return Keep(std::move(key), std::move(*bitmap));
+}
 
-    while (cache.bytes > cacheBudget && cache.textures.size() > 1) {
-        cache.bytes -= cache.textures.back().bytes;
-        cache.textureByKey.erase(cache.textures.back().key);
-        cache.textures.pop_back();
+void Pictures::Wishlist::Fulfil()
+{
+    constexpr unsigned mostThreads = 8;
+    std::vector<std::optional<gfx::Bitmap>> drawn(wishes.size());
+    std::atomic<size_t> next = 0;
+    const auto draw = [&] {
+        for (size_t i = next++; i < wishes.size(); i = next++)
+            drawn[i] = gfx::Bitmap::FromSvg(wishes[i].svg, wishes[i].pixels);
+    };
+    {
+        const size_t threads =
+            std::min<size_t>({wishes.size(), std::max(1u, std::thread::hardware_concurrency()), mostThreads});
+        std::vector<std::jthread> helpers;
+        for (size_t i = 1; i < threads; ++i)
+            helpers.emplace_back(draw);
+        draw();
     }
-    return cache.textures.front().texture;
+    for (size_t i = 0; i < wishes.size(); ++i) {
+        if (drawn[i] && !drawn[i]->IsEmpty())
+            Keep(std::move(wishes[i].key), std::move(*drawn[i]));
+    }
+    wishes.clear();
+    keys.clear();
 }
 
 size_t Pictures::CachedBytes()

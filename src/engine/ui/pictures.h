@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
+#include <vector>
 
 namespace luminars::ui {
 
@@ -30,8 +32,28 @@ public:
     static std::optional<Vec2> NaturalSize(std::string_view name);
     // The picture drawn afresh, as large as fits in `size` without changing its shape.
     static std::optional<gfx::Bitmap> Render(std::string_view name, glm::ivec2 size);
-    // The same from a cache, which drops what has gone unused the longest when it outgrows its budget.
-    static gfx::TexturePtr GetTexture(std::string_view name, glm::ivec2 size);
+
+    // Pictures that were asked for and are not in the cache yet, to be rasterised side by side.
+    class Wishlist {
+    public:
+        bool IsEmpty() const { return wishes.empty(); }
+        // Puts them in the cache.
+        void Fulfil();
+
+    private:
+        friend class Pictures;
+        struct Wish {
+            std::string key;
+            std::string svg;
+            glm::ivec2 pixels;
+        };
+        std::vector<Wish> wishes;
+        std::unordered_set<std::string> keys;
+    };
+
+    // The same from a cache, which drops what has gone unused the longest when it outgrows its budget. Given a
+    // wishlist, a picture made from SVG that is not cached yet goes on it, and nothing is returned for now.
+    static gfx::TexturePtr GetTexture(std::string_view name, glm::ivec2 size, Wishlist* wishlist = nullptr);
 
     static constexpr size_t cacheBudget = 48 << 20;
     static size_t CachedBytes();

@@ -172,6 +172,11 @@ void QuadBatch::Flush()
         last = &run;
     }
     gfx::ResetState();
+    Discard();
+}
+
+void QuadBatch::Discard()
+{
     quads.clear();
     runs.clear();
     held.clear();

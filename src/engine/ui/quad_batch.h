@@ -38,6 +38,8 @@ public:
     // Keeps the texture alive until it has been drawn, and gives its GL name.
     unsigned Hold(const gfx::TexturePtr& texture);
     void Flush();
+    // Forgets what was added.
+    void Discard();
 
 private:
     struct Run {
