@@ -116,6 +116,7 @@ TEST_F(StoreScreens, ABundleOfBothCurrenciesPaysItsCashAsCashAndAnEmptyOneIsNotS
     EXPECT_EQ(Cash(), cashBefore + 900);
 }
 
+// The price falls while the popup is open, and the one on show is the one charged.
 TEST_F(StoreScreens, ADoubleTapOnTheGoldUnlockOpensOnePackAtThePriceShown)
 {
     Start("rich-club");
@@ -124,7 +125,8 @@ TEST_F(StoreScreens, ADoubleTapOnTheGoldUnlockOpensOnePackAtThePriceShown)
     ASSERT_TRUE(robot.Tap("#slot[0]"));
     const int price = Slots().packsToOpen[0]->GetInstaUnlockCost();
     Clock::Skip(TimeSpan::FromHours(1));
-    ASSERT_LT(Slots().packsToOpen[0]->GetInstaUnlockCost(), price);
+    const int lower = Slots().packsToOpen[0]->GetInstaUnlockCost();
+    ASSERT_LT(lower, price);
     std::vector<int> payments;
     Scope watching;
     ZBUserData::OnValueChanged.Subscribe(watching, [&](CurrencyType type, int, int change) {
@@ -132,10 +134,11 @@ TEST_F(StoreScreens, ADoubleTapOnTheGoldUnlockOpensOnePackAtThePriceShown)
             payments.push_back(-change);
     });
     robot.Wait(1);
+    EXPECT_TRUE(robot.Sees(fmt::format("#packInfo/#btnGold/\"{}\"", lower)));
     const Vec2 point = Named(*Menus().GetInChildren<UIPackInfoSpeedUp>(), "btnGold").CanvasPosition();
     robot.Tap(point);
     robot.Tap(point);
-    EXPECT_EQ(payments, std::vector{price});
+    EXPECT_EQ(payments, std::vector{lower});
     EXPECT_EQ(Count(Slots().packsToOpen), 2);
 }
 

@@ -3,6 +3,7 @@
 #include "art/ground/celebrations.h"
 #include "core/save_batch.h"
 #include "core/zb_main_data.h"
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/ui/interface.h"
@@ -93,6 +94,7 @@ void UIPackInfoSpeedUp::Setup(std::shared_ptr<ZBPackSlotData> shownSlot, Actions
 {
     slot = std::move(shownSlot);
     actions = std::move(slotActions);
+    shownPrice = -1;
     isAnotherPackUnlocking = isAnotherUnlocking;
     SetAsLastSibling();
     SetActive(true);
@@ -125,8 +127,7 @@ void UIPackInfoSpeedUp::Refresh()
         txtState->SetText("Takes " + UITimerLabel::GetFormatted(slot->GetUnlockDuration()));
     }
 
-    const int cost = slot->GetInstaUnlockCost();
-    btnGold->Set(CurrencyType::GD, cost, [this, cost] { PayToOpen(cost); });
+    ShowPrice();
     btnGold->SetActive(isQueued || isUnlocking);
     btnOpennow->SetActive(!btnGold->IsActive());
     btnStartUnlock->SetActive(isQueued && !isAnotherPackUnlocking);
@@ -134,6 +135,14 @@ void UIPackInfoSpeedUp::Refresh()
     btnAnotherPackUnlocking->SetActive(isAnotherPackUnlocking);
     ShowVideoOffer();
     CheckTutorial();
+}
+
+// The price falls with the time left, so it is read from the clock again while the popup is open.
+void UIPackInfoSpeedUp::ShowPrice()
+{
+    const int cost = slot->GetInstaUnlockCost();
+    if (std::exchange(shownPrice, cost) != cost)
+        btnGold->Set(CurrencyType::GD, cost, [this] { PayToOpen(); });
 }
 
 void UIPackInfoSpeedUp::ShowVideoOffer()
@@ -192,11 +201,12 @@ void UIPackInfoSpeedUp::OpenNow()
     Hide();
 }
 
-void UIPackInfoSpeedUp::PayToOpen(int cost)
+void UIPackInfoSpeedUp::PayToOpen()
 {
+    // The price of this moment, which is never more than the one on show.
     Menus().Buy({
         .currency = CurrencyType::GD,
-        .price = cost,
+        .price = slot->GetInstaUnlockCost(),
         .asksFirst = false,
         .isPossible = [this] { return luminars::Contains(Slots().packsToOpen, slot) && slot->GetPack(); },
         .give = [this] { OpenNow(); },
@@ -219,6 +229,11 @@ void UIPackInfoSpeedUp::WatchVideo()
 
 void UIPackInfoSpeedUp::Update()
 {
+    if (slot && slot->state == State::Unlocking && (refreshSeconds -= Clock::step) <= 0) {
+        refreshSeconds = 1;
+        ShowPrice();
+        ShowVideoOffer();
+    }
     const MenuSystem& menus = *Menus().menuSystem;
     const bool isCovered = (menus.CurrentMenu() && menus.CurrentMenu()->isPopupMenu) || Menus().ftue->IsShown() ||
                            UIHouseAdCard::IsShowing();

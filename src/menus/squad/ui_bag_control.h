@@ -20,7 +20,6 @@ public:
 
     UIPackInfoSpeedUp();
 
-    // The gold price is fixed here, however long the popup then stays open.
     void Setup(std::shared_ptr<ZBPackSlotData> shownSlot, Actions slotActions, bool isAnotherUnlocking);
     void Hide() { SetActive(false); }
 
@@ -33,13 +32,17 @@ private:
     void CheckTutorial();
     void StartUnlock();
     void OpenNow();
-    void PayToOpen(int cost);
+    void ShowPrice();
+    void PayToOpen();
     void WatchVideo();
 
     std::shared_ptr<ZBPackSlotData> slot;
     Actions actions;
     bool isAnotherPackUnlocking = false;
     bool isPromptComing = false;
+    // The gold price on the button, and the seconds until the clock is read again.
+    int shownPrice = -1;
+    float refreshSeconds = 0;
 
     Handle<ui::Element> panel, videoOffer, btnAnotherPackUnlocking;
     Handle<UIButtonCurrency> btnGold;
