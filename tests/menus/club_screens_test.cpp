@@ -234,6 +234,40 @@ TEST_F(ClubScreens, BackLeavesTheRunsPackAsContinueDoesAndAMatchCountsOnce)
     WaitFor(robot, "#btnClaim");
 }
 
+// Yesterday's claim raised the target; on a new day the popup counts towards the first one again, with or without a
+// match to add.
+TEST_F(ClubScreens, TheRunsPackOpensWithTheTargetOfANewDay)
+{
+    for (const bool afterMatch : {false, true}) {
+        Start();
+        Meter().GetRefreshSession({});
+        robot.Wait(0.5f);
+        Meter().packLevel = 1;
+        Meter().xp = 103;
+        Menus().GoToRunPackPopup();
+        WaitFor(robot, "#Menu_PopupRunPack/\"103 / 500\"");
+        Tap(robot, "#btnContinue");
+
+        Clock::Skip(TimeSpan::FromHours(24));
+        int runs = 0;
+        if (afterMatch) {
+            runs = FinishFriendly(ZBMatch::Type::aITargetChase, 4)->BattingTeam().GetScore();
+            Menus().GoToRunPackPopup({}, ZBMatchTracker::currentMatchTrackerData);
+        } else {
+            Menus().GoToRunPackPopup();
+        }
+        robot.Wait(3);
+        const std::string shown = fmt::format("#Menu_PopupRunPack/\"{} / 100\"", 103 + runs);
+        EXPECT_TRUE(Robot::Sees(shown.c_str())) << shown;
+        EXPECT_EQ(Robot::Sees("#btnClaim"), !afterMatch);
+        if (afterMatch) {
+            // Declining the doubling leaves a full meter to claim.
+            Tap(robot, "#btnContinue");
+            WaitFor(robot, "#btnClaim");
+        }
+    }
+}
+
 TEST_F(ClubScreens, TheVideoDoublesTheRuns)
 {
     const int runs = FinishFriendly(ZBMatch::Type::aITargetChase, 4)->BattingTeam().GetScore();

@@ -57,7 +57,11 @@ void Menu_PopupRunPack::Open()
         parameters = {};
     MenuGroup::Open();
     shower.Clear();
+    // A video of an earlier opening is over; left set, it would swallow the first back key of this one.
     isDoublingAdWatch = false;
+    limitResetObject->SetActive(false);
+    // First, since a new day may put the target back before the runs of a match count towards it.
+    RefreshSession();
     runsPack->Setup();
     txtRunsAdded->SetActive(false);
 
@@ -67,9 +71,7 @@ void Menu_PopupRunPack::Open()
         AddReward(match->BattingTeam().GetScore());
         afterMatchChanceToDouble = true;
     }
-    limitResetObject->SetActive(false);
     CheckClaimObjectShouldActivate();
-    RefreshSession();
 }
 
 void Menu_PopupRunPack::AddReward(int amountAdded)
@@ -119,11 +121,12 @@ void Menu_PopupRunPack::CheckLimitReset()
 
 void Menu_PopupRunPack::RefreshSession()
 {
-    Meter().GetRefreshSession(whileEnabled.Guard([this](const RunsPackRefreshEvent& event) {
+    const int64_t sessionShown = Meter().lastSessionNumber;
+    Meter().GetRefreshSession(whileEnabled.Guard([this, sessionShown](const RunsPackRefreshEvent& event) {
         if (event.error)
             return;
-        // A new session has put the target back.
-        if (event.didSessionChange) {
+        // A new session has put the target back, so the meter shows what the save now holds.
+        if (event.lastSessionNumber != sessionShown) {
             shower.Clear();
             runsPack->Setup();
             CheckClaimObjectShouldActivate();
