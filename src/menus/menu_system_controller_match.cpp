@@ -166,7 +166,9 @@ void MenuSystemController::CheckPackSlots(Action onContinue, Action onCancel)
     if (Save().progressData.packSlots.HasSlotAvailable())
         onContinue();
     else
-        Question("Pack Slots are full", "You won't earn any packs from this match", onContinue, onCancel);
+        // The pack is not lost: it waits for the seasons hub to find a free slot. One waits at a time.
+        Question("Pack Slots are full", "The pack from this match waits until a slot is free. Only one pack can wait.",
+                 onContinue, onCancel);
 }
 
 void MenuSystemController::PlayTrophyMatch(const ZBMatchData& matchData, Action onCancel)
