@@ -47,14 +47,15 @@ int ZBPack::GetPlayerCount() const
            playersLuminar + playersLegendary;
 }
 
+// One drop table reads as "1 item", not as "x1 items".
 std::string ZBPack::GetPackItemCount() const
 {
-    return fmt::format("x{} items", items.size());
+    return items.size() == 1 ? "1 item" : fmt::format("x{} items", items.size());
 }
 
 std::string ZBPack::GetWhatItContains() const
 {
-    std::string text = fmt::format("{}x items", items.size());
+    std::string text = items.size() == 1 ? "1 item" : fmt::format("{}x items", items.size());
     std::vector<std::string> listed;
     for (const ZBDropTables& table : items) {
         if (Contains(listed, table.contains))

@@ -175,6 +175,11 @@ TEST_F(PacksTest, APackDescribesItself)
         {"contains": "A", "packImageBackup": "spare"}, {"contains": "B"}, {"contains": "A"}]})",
                          pack));
     EXPECT_EQ(pack.GetWhatItContains(), "3x items\n2x A\nB");
+    EXPECT_EQ(pack.GetPackItemCount(), "x3 items");
+    ZBPack single = pack;
+    single.items.resize(1);
+    EXPECT_EQ(single.GetPackItemCount(), "1 item");
+    EXPECT_EQ(single.GetWhatItContains(), "1 item\nA");
     EXPECT_EQ(pack.GetPackTexture(), "Packs/spare");
     EXPECT_EQ(pack.GetTeamsIncluded(), Trim(ZBData::team.Get("Team_Tri15_India").GetName()));
 
