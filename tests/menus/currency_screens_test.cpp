@@ -1,6 +1,7 @@
 #include "menus/squad/ui_event_currency_purchase_panel.h"
 #include "menus/squad/ui_pack_button.h"
 #include "menus/squad/ui_squad_corner.h"
+#include "meta/zb_pack.h"
 #include "services/zb_backend.h"
 #include "support/menus_fixture.h"
 #include "support/screen_sample.h"
@@ -67,6 +68,27 @@ TEST_F(CurrencyScreens, AVideoOfferShowsNoPriceAndTheCornerFollowsThePlayersXp)
     const auto* corner = Menus().menuSystem->CurrentMenu()->GetInChildren<UISquadCorner>();
     User().AddCurrency(CurrencyType::MetaXP, 3);
     EXPECT_EQ(corner->currencyXP->text->GetText(), User().GetLevelXPNumbers());
+}
+
+// The offers are keyed by id, which says nothing of where the store wants them.
+TEST_F(CurrencyScreens, TheTokenOffersComeInTheStoresOrderWhateverTheirIds)
+{
+    Start();
+    auto& shop = ShowShop(robot);
+    StorePackData store;
+    ZBBackend::GetStoreItems(ZBBackend::StoreEvent, [&](const StorePackData& delivered) { store = delivered; });
+    robot.Wait(1);
+    ASSERT_GE(store.data.size(), 2u);
+    std::vector<std::string> backwards;
+    for (unsigned position = Count(store.data); auto& [id, offer] : store.data) {
+        offer.displayPosition = User().storeInventory.GetStoreItemData(id)->displayPosition = --position;
+        backwards.insert(backwards.begin(), id);
+    }
+    shop.Setup(store, {});
+    std::vector<std::string> shown;
+    for (const auto& row : shop.buyList)
+        shown.push_back(row->buyPackButton->pack->id);
+    EXPECT_EQ(shown, backwards);
 }
 
 TEST_F(CurrencyScreens, TokensComeForAPriceOrAWholeVideoAndTheHostIsTold)

@@ -83,6 +83,7 @@ void UIEventCurrencyPurchasePanel::Rebuild()
         const StoreItemData* own = ZBMainData::file->userData.storeInventory.GetStoreItemData(id);
         listed.push_back(own ? *own : offer);
     }
+    // The table is keyed by id, so its own order is an accident of spelling; the store says where each offer goes.
     std::ranges::stable_sort(listed, {}, &StoreItemData::displayPosition);
 
     offers->DestroyChildren();
