@@ -8,17 +8,23 @@
 
 namespace luminars {
 
+namespace {
+
+void OpenRunsPack()
+{
+    const Handle<MenuGroup> screen = Menus().menuSystem->CurrentMenu();
+    Menus().GoToRunPackPopup([screen] {
+        // Focus would put a closed screen back on show.
+        if (screen && screen->IsOpen())
+            screen->Focus();
+    });
+}
+
+} // namespace
+
 UICornerTeamCollection::UICornerTeamCollection()
 {
     constexpr float height = 96, crestSize = 80;
-    const auto openRunsPack = [] {
-        const Handle<MenuGroup> screen = Menus().menuSystem->CurrentMenu();
-        Menus().GoToRunPackPopup([screen] {
-            // Focus would put a closed screen back on show.
-            if (screen && screen->IsOpen())
-                screen->Focus();
-        });
-    };
     ui::Edit(*this)
         .Flow(ui::Flow::Row)
         .Gap(theme::smallGap)
@@ -30,7 +36,7 @@ UICornerTeamCollection::UICornerTeamCollection()
                  .Box(theme::PanelBox())
                  .OnClick([] { Menus().GoToTeamCollection(); })
                  .BIND(btnClick),
-             ui::Make<UIRunsPack>().OnClick(openRunsPack).BIND(runsPack),
+             ui::Make<UIRunsPack>().BIND(runsPack),
              theme::IconButton("card_giftcard")
                  .Add(theme::Badge().Hidden().BIND(attentionRunsPack))
                  .OnClick([] { Menus().GoToRunPackPopup(); })
@@ -40,13 +46,19 @@ UICornerTeamCollection::UICornerTeamCollection()
 
 void UICornerTeamCollection::Refresh()
 {
+    // Without the runs pack the whole corner stands aside, and its meter leads nowhere.
+    const bool hasRunsPack = ZBServerSettings::GetBool(ZBServerSettings::RUNSPACK_ACTIVE);
+    SetActive(hasRunsPack);
+    runsPack->onClick.Clear();
+    if (!hasRunsPack)
+        return;
+
     ZBProgressData& progress = ZBMainData::file->progressData;
     attentionTeam->SetActive(progress.teamShardProgress.CanTeamBeUpgraded());
     attentionRunsPack->SetActive(progress.runsPackProgressData.CanRedeemPack());
     team->Set(*ZBMainData::file->mySquad.GetTeam(true));
-    runsPack->SetActive(ZBServerSettings::GetBool(ZBServerSettings::RUNSPACK_ACTIVE));
-    if (runsPack->IsActive())
-        runsPack->Setup();
+    runsPack->Setup();
+    runsPack->SetOnClick(OpenRunsPack);
 }
 
 } // namespace luminars
