@@ -61,10 +61,24 @@ TEST_F(Widgets, ACountdownRunsItsActionOnceAndMayBeRestartedByIt)
     EXPECT_EQ(endings, 2);
     EXPECT_FALSE(timer.IsActive());
 
+    // A time that has passed reads as nothing left, never as a negative count.
     timer.SetTimeExpire(In(-5), [] { FAIL() << "the time had passed"; });
+    EXPECT_EQ(timer.txtTimer->GetText(), "00s");
     robot.Wait(2);
     EXPECT_EQ(endings, 2);
     EXPECT_FALSE(timer.IsActive());
+}
+
+TEST_F(Widgets, ACountdownShowsItsTwoLargestParts)
+{
+    for (const auto& [seconds, text] : {std::pair{24 * 3600 + 30 * 60, "1d 00h"},
+                                        {2 * 3600 + 5 * 60, "2h 05m"},
+                                        {3599, "59m 59s"},
+                                        {45, "45s"},
+                                        {0, "00s"},
+                                        {-65, "00s"}}) {
+        EXPECT_EQ(UITimerLabel::GetFormatted(TimeSpan::FromSeconds(seconds)), text) << seconds;
+    }
 }
 
 TEST_F(Widgets, TabsShowOnePageAndAreSetUpOnce)
