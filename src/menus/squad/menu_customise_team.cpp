@@ -68,8 +68,6 @@ void Menu_CustomiseTeam::Build()
             })),
         ui::Make<UIKitItemParent>().Grow().BIND(kitParent),
         ui::Row(theme::Caption().Grow().BIND(txtShelfNote),
-                // A new club arrives here unasked, and needs a way on even if it likes what it has.
-                theme::PrimaryButton("Done").BIND(btnDone).OnClick([this] { PressBackButton(); }),
                 theme::PrimaryButton("Confirm", "check").BIND(btnConfirm).OnClick([this] { PressBackButton(); }))
             .Height(theme::buttonHeight));
 
@@ -111,7 +109,7 @@ void Menu_CustomiseTeam::Focus()
     rotationY = 0;
 
     ShowClub();
-    btnDone->SetActive(true);
+    // Until something is chosen, the back arrow is the way on.
     btnConfirm->SetActive(false);
     OpenTab(true);
     RefreshAttention();
@@ -184,7 +182,6 @@ void Menu_CustomiseTeam::ClickCustomiseItem(ClubItem item)
     txtShelfNote->SetText(
         isOwned ? shelfHint
                 : theme::Colored("Locked: this is only a preview. Find it in a pack to keep it.", theme::color::gold));
-    btnDone->SetActive(false);
     btnConfirm->SetActive(true);
     kitParent->SoftRefresh();
     RefreshAttention();

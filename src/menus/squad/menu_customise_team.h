@@ -43,7 +43,7 @@ private:
     Handle<ui::Element> attentionLogos;
     Handle<UIKitItemParent> kitParent;
     Handle<ui::Label> txtShelfNote;
-    Handle<ui::Button> btnDone, btnConfirm;
+    Handle<ui::Button> btnConfirm;
 
     // Ends at each Focus, which starts the tutorial's step afresh.
     Scope tutorial;
