@@ -279,6 +279,25 @@ TEST_F(ClubScreens, TheVideoDoublesTheRuns)
     EXPECT_FALSE(Robot::Sees("#btnWatchAdDoubleRewards"));
 }
 
+// The video of one opening must not hold up the back key of the next.
+TEST_F(ClubScreens, AfterADoublingVideoTheNextOpeningClosesOnOneBack)
+{
+    Meter().packLevel = 5;
+    FinishFriendly(ZBMatch::Type::aITargetChase, 4);
+    Menus().GoToRunPackPopup({}, ZBMatchTracker::currentMatchTrackerData);
+    robot.Wait(3);
+    Tap(robot, "#btnWatchAdDoubleRewards");
+    robot.Wait(7);
+    Tap(robot, "#btnContinue");
+    ASSERT_FALSE(IsOn(Menu_PopupRunPack));
+
+    Menus().GoToRunPackPopup();
+    robot.Wait(1);
+    robot.PressKey(Key::Escape);
+    robot.Wait(1);
+    EXPECT_FALSE(IsOn(Menu_PopupRunPack));
+}
+
 TEST_F(ClubScreens, AVideoClosedEarlyDoublesNothingAndTheRunsPackGoesOn)
 {
     const int runs = FinishFriendly(ZBMatch::Type::aITargetChase, 4)->BattingTeam().GetScore();
