@@ -94,7 +94,6 @@ void UIPackInfoSpeedUp::Setup(std::shared_ptr<ZBPackSlotData> shownSlot, Actions
 {
     slot = std::move(shownSlot);
     actions = std::move(slotActions);
-    shownPrice = -1;
     isAnotherPackUnlocking = isAnotherUnlocking;
     SetAsLastSibling();
     SetActive(true);
@@ -127,7 +126,7 @@ void UIPackInfoSpeedUp::Refresh()
         txtState->SetText("Takes " + UITimerLabel::GetFormatted(slot->GetUnlockDuration()));
     }
 
-    ShowPrice();
+    btnGold->Set(CurrencyType::GD, slot->GetInstaUnlockCost(), [this] { PayToOpen(); });
     btnGold->SetActive(isQueued || isUnlocking);
     btnOpennow->SetActive(!btnGold->IsActive());
     btnStartUnlock->SetActive(isQueued && !isAnotherPackUnlocking);
@@ -137,21 +136,26 @@ void UIPackInfoSpeedUp::Refresh()
     CheckTutorial();
 }
 
-// The price falls with the time left, so it is read from the clock again while the popup is open.
-void UIPackInfoSpeedUp::ShowPrice()
+// The price and what a video would do change with the time left, so the popup reads the clock again while it is
+// open. Only the texts change: the tutorial may have disabled the buttons.
+void UIPackInfoSpeedUp::FollowClock()
 {
-    const int cost = slot->GetInstaUnlockCost();
-    if (std::exchange(shownPrice, cost) != cost)
-        btnGold->Set(CurrencyType::GD, cost, [this] { PayToOpen(); });
+    btnGold->txtCurrencyAmount->SetText(FormatNumber(slot->GetInstaUnlockCost(), "N0"));
+    ShowVideoText();
 }
 
-void UIPackInfoSpeedUp::ShowVideoOffer()
+void UIPackInfoSpeedUp::ShowVideoText()
 {
     const TimeSpan afterAd = Slots().DurationAfterAd();
     if (slot->WillAdOpenPack(afterAd))
         txtReduceText->SetText(slot->hasReducedTime ? "ALREADY WATCHED" : "OPEN NOW");
     else
         txtReduceText->SetText(fmt::format("REDUCE TO {} MIN", afterAd.TotalMinutes()));
+}
+
+void UIPackInfoSpeedUp::ShowVideoOffer()
+{
+    ShowVideoText();
     btnVideo->SetText(slot->hasReducedTime ? "DONE" : "WATCH");
     btnVideo->SetInteractable(Slots().CanWatchVideo(*slot));
     videoOffer->SetActive(slot->state == State::Unlocking);
@@ -231,8 +235,7 @@ void UIPackInfoSpeedUp::Update()
 {
     if (slot && slot->state == State::Unlocking && (refreshSeconds -= Clock::step) <= 0) {
         refreshSeconds = 1;
-        ShowPrice();
-        ShowVideoOffer();
+        FollowClock();
     }
     const MenuSystem& menus = *Menus().menuSystem;
     const bool isCovered = (menus.CurrentMenu() && menus.CurrentMenu()->isPopupMenu) || Menus().ftue->IsShown() ||

@@ -32,7 +32,8 @@ private:
     void CheckTutorial();
     void StartUnlock();
     void OpenNow();
-    void ShowPrice();
+    void FollowClock();
+    void ShowVideoText();
     void PayToOpen();
     void WatchVideo();
 
@@ -40,8 +41,7 @@ private:
     Actions actions;
     bool isAnotherPackUnlocking = false;
     bool isPromptComing = false;
-    // The gold price on the button, and the seconds until the clock is read again.
-    int shownPrice = -1;
+    // Until the clock is read again.
     float refreshSeconds = 0;
 
     Handle<ui::Element> panel, videoOffer, btnAnotherPackUnlocking;
