@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
+#include "engine/audio/recording.h"
 #include "engine/base/data_folder.h"
 #include "engine/base/files.h"
 #include "engine/base/reset.h"
@@ -75,6 +76,43 @@ TEST_F(AudioTest, MutingKeepsASoundGoingButDisablingEndsIt)
     music.Play();
     music.SetEnabled(true);
     EXPECT_FALSE(music.IsPlaying());
+}
+
+// Heard offline: a loop comes in and goes over its fades, even when its node goes; a short sound that plays out is
+// heard to its end after its node has gone, unless it is stopped.
+TEST_F(AudioTest, ASoundComesAndGoesAsItsFadesSay)
+{
+    const Recording recording;
+    AudioSource& music = AddSource("music", true);
+    music.fades = {.in = 0.5f, .out = 1};
+    music.Play();
+    Scenes::Step(60);
+    music.GetNode().Destroy();
+    Scenes::Step(90);
+    AudioSource& chime = AddSource("chime", false);
+    chime.fades.playsOut = true;
+    chime.Play();
+    Scenes::Step(6);
+    chime.GetNode().Destroy();
+    Scenes::Step(60);
+    AudioSource& click = AddSource("click", false);
+    click.fades.playsOut = true;
+    click.Play();
+    Scenes::Step(6);
+    click.Stop();
+    Scenes::Step(60);
+
+    const std::vector<float> mix = recording.Mix();
+    const auto at = [&](double seconds) { return mix[2 * static_cast<size_t>(seconds * Sound::sampleRate)]; };
+    EXPECT_NEAR(at(0.01), 0.012f, 0.002f);
+    EXPECT_NEAR(at(0.25), 0.3f, 0.01f);
+    EXPECT_NEAR(at(0.9), 0.6f, 0.001f);
+    EXPECT_NEAR(at(1.5), 0.3f, 0.01f);
+    EXPECT_EQ(at(2.01), 0);
+    EXPECT_NEAR(at(2.85), 0.6f, 0.001f) << "the chime after its node went";
+    EXPECT_EQ(at(3.05), 0);
+    EXPECT_NEAR(at(3.65), 0.6f, 0.001f);
+    EXPECT_EQ(at(3.8), 0) << "the click that was stopped";
 }
 
 TEST_F(AudioTest, TheDeviceHearsALoudSoundAsItIsAndTheMixNeverClips)

@@ -1,4 +1,5 @@
 #include "drive/cricket/match_robot.h"
+#include "engine/audio/limiter.h"
 #include "engine/audio/recording.h"
 #include "match/zb_match.h"
 #include "support/menus_fixture.h"
@@ -107,7 +108,8 @@ TEST_F(ListeningTest, TheMusicAndTheCrowdNeverFallSilentOrStopDeadAndTheCrowdAns
     const std::vector<float> mix = recording.Mix();
     EXPECT_THAT(Silences(mix, FirstStart(recording, "MenuMusic"), recording.Seconds(), 0.01), IsEmpty());
     EXPECT_THAT(EndsWithoutFade(recording), IsEmpty());
-    EXPECT_LT(Peak(mix), 1);
+    // Loud enough moments together do not even need the limiter.
+    EXPECT_LT(Peak(recording.Mix([](const Recording::Cue&) { return true; })), audio::Limiter::ceiling);
 
     // Between one run-up and the next, the crowd has something to say besides its bed.
     std::vector<double> runUps;

@@ -16,7 +16,7 @@ void AudioSource::Play()
 {
     Stop();
     if (sound && IsActiveInHierarchy())
-        voice = std::make_unique<Voice>(sound, loop, isMuted ? 0 : volume);
+        voice = std::make_unique<Voice>(sound, loop, isMuted ? 0 : volume, fades);
 }
 
 void AudioSource::Stop()
@@ -40,6 +40,11 @@ void AudioSource::SetMuted(bool muted)
 {
     isMuted = muted;
     SetVolume(volume);
+}
+
+void AudioSource::OnDisable()
+{
+    Voice::LetGo(std::move(voice));
 }
 
 void AudioSource::OnEnable()
