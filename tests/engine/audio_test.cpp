@@ -168,6 +168,38 @@ TEST_F(AudioTest, ASoundStoppedInTheMiddleFadesOutRatherThanClicks)
     EXPECT_LT(biggestStep, 0.01f);
 }
 
+TEST_F(AudioTest, TheDeviceFadesALoopInAndOutOverItsFades)
+{
+    const TemporaryFolder folder;
+    const auto recording = folder.Path() / "mix.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    ASSERT_TRUE(Mixer::Open());
+    AudioSource& crowd = AddSource("crowd", true);
+    crowd.fades = {.in = 0.2f, .out = 0.3f};
+    crowd.Play();
+    for (int tries = 0; tries < 1000 && LastSample(recording) < 0.59f; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    crowd.GetNode().Destroy();
+    for (int tries = 0; tries < 1000 && LastSample(recording) != 0; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    Mixer::Close();
+
+    const std::string bytes = Files::Read(recording).value_or("");
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    const auto firstHeard = std::ranges::find_if(samples, [](float sample) { return sample != 0; });
+    const auto firstFull = std::ranges::find_if(samples, [](float sample) { return sample > 0.59f; });
+    const auto lastFull =
+        std::ranges::find_if(samples.rbegin(), samples.rend(), [](float sample) { return sample > 0.59f; });
+    const auto lastHeard =
+        std::ranges::find_if(samples.rbegin(), samples.rend(), [](float sample) { return sample != 0; });
+    ASSERT_NE(firstFull, samples.end());
+    const auto seconds = [](auto frames) { return static_cast<float>(frames) / 2 / Sound::sampleRate; };
+    EXPECT_NEAR(seconds(firstFull - firstHeard), 0.2f, 0.03f);
+    EXPECT_NEAR(seconds(lastFull - lastHeard), 0.3f, 0.03f);
+}
+
 TEST_F(AudioTest, ALongSoundIsMadeWithoutHoldingUpTheGameAndThenHeard)
 {
     const TemporaryFolder folder;
