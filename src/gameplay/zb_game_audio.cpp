@@ -132,7 +132,7 @@ void ZBGameAudio::SetMuted(bool mute)
     isMuted = mute;
     for (const auto& [sfx, source] : sources) {
         if (mute)
-            source->Stop();
+            source->StopAtOnce();
         source->SetEnabled(!mute);
     }
 }

@@ -79,7 +79,7 @@ TEST_F(AudioTest, MutingKeepsASoundGoingButDisablingEndsIt)
 }
 
 // Heard offline: a loop comes in and goes over its fades, even when its node goes; a short sound that plays out is
-// heard to its end after its node has gone, unless it is stopped.
+// heard to its end after its node has gone, unless it is stopped; and a stop at once overrides a long fade.
 TEST_F(AudioTest, ASoundComesAndGoesAsItsFadesSay)
 {
     const Recording recording;
@@ -101,6 +101,12 @@ TEST_F(AudioTest, ASoundComesAndGoesAsItsFadesSay)
     Scenes::Step(6);
     click.Stop();
     Scenes::Step(60);
+    AudioSource& crowd = AddSource("crowd", true);
+    crowd.fades.out = 1;
+    crowd.Play();
+    Scenes::Step(6);
+    crowd.StopAtOnce();
+    Scenes::Step(60);
 
     const std::vector<float> mix = recording.Mix();
     const auto at = [&](double seconds) { return mix[2 * static_cast<size_t>(seconds * Sound::sampleRate)]; };
@@ -113,6 +119,8 @@ TEST_F(AudioTest, ASoundComesAndGoesAsItsFadesSay)
     EXPECT_EQ(at(3.05), 0);
     EXPECT_NEAR(at(3.65), 0.6f, 0.001f);
     EXPECT_EQ(at(3.8), 0) << "the click that was stopped";
+    EXPECT_NEAR(at(4.75), 0.6f, 0.001f);
+    EXPECT_EQ(at(4.85), 0) << "the crowd that was stopped at once";
 }
 
 TEST_F(AudioTest, TheDeviceHearsALoudSoundAsItIsAndTheMixNeverClips)

@@ -24,6 +24,13 @@ void AudioSource::Stop()
     voice.reset();
 }
 
+void AudioSource::StopAtOnce()
+{
+    if (voice)
+        voice->SetFadeOut(Fades::click);
+    Stop();
+}
+
 bool AudioSource::IsPlaying() const
 {
     return voice && voice->IsPlaying();

@@ -14,7 +14,10 @@ public:
 
     // From the start, even if it is playing. A source that is not active stays silent.
     void Play();
+    // As its fades say.
     void Stop();
+    // Muting, say: it still does not click.
+    void StopAtOnce();
     bool IsPlaying() const;
 
     // From 0 to 1.

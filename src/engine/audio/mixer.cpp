@@ -2,7 +2,6 @@
 
 #include "engine/audio/limiter.h"
 #include "engine/audio/recording.h"
-
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/maths.h"
@@ -331,6 +330,17 @@ void Voice::LetGo(std::unique_ptr<Voice> voice)
     ForgetPlayedOut();
     if (voice && voice->fades.playsOut && !voice->loop && voice->IsPlaying())
         PlayingOut().push_back(std::move(voice));
+}
+
+void Voice::SetFadeOut(float seconds)
+{
+    fades.out = seconds;
+    if (recording && cue >= 0)
+        recording->SetFadeOut(cue, seconds);
+    if (channel) {
+        channel->playback->fadeOutFrames = std::max(1, RoundToInt(seconds * Sound::sampleRate));
+        channel->playback->framesToSilence = channel->playback->fadeOutFrames;
+    }
 }
 
 void Voice::SetVolume(float newVolume)

@@ -57,6 +57,8 @@ public:
 
     void SetVolume(float newVolume);
     bool IsPlaying() const;
+    // For a stop that must be heard at once, whatever its fades said.
+    void SetFadeOut(float seconds);
 
     // Ends it as its fades say, when nobody holds it any longer: a loop fades out, and a sound that plays out is
     // heard to its end.

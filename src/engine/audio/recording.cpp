@@ -76,6 +76,11 @@ void Recording::SetVolume(int cue, float volume)
     cues[cue].volumes.emplace_back(Now(), volume);
 }
 
+void Recording::SetFadeOut(int cue, float seconds)
+{
+    cues[cue].fadeOutSeconds = seconds;
+}
+
 void Recording::Stopped(int cue)
 {
     cues[cue].stop = Now();

@@ -47,6 +47,7 @@ public:
     int Started(const std::string& name, SoundPtr sound, bool loop, double startTime, float volume, float fadeIn,
                 float fadeOut);
     void SetVolume(int cue, float volume);
+    void SetFadeOut(int cue, float seconds);
     void Stopped(int cue);
     void SetMuted(bool muted);
 
