@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include "art/sound/sounds.h"
+
 #include "app/scene_list.h"
 #include "art/pictures/picture_names.h"
 #include "content/default_platform.h"
@@ -79,7 +81,8 @@ Status Application::Start(const Options& options, Display display)
     if (display == Display::Window) {
         if (Status status = Window::Open({"Luminars", options.size, options.fullscreen}); !status)
             return status;
-        audio::Mixer::Open();
+        if (audio::Mixer::Open())
+            art::PrepareSounds();
     }
     InstallPlatform(options);
 

@@ -45,6 +45,15 @@ Path Drift(Vec3 from, Vec3 to, float halfWaySeconds)
     return [=](float seconds) { return Lerp(from, to, seconds / (seconds + halfWaySeconds)); };
 }
 
+// Swings round the middle from one bearing towards another, ever more slowly, as Drift does.
+Path Swing(float radius, float height, float fromDegrees, float toDegrees, float halfWaySeconds)
+{
+    return [=](float seconds) {
+        const float degrees = Lerp(fromDegrees, toDegrees, seconds / (seconds + halfWaySeconds));
+        return Euler(0, degrees, 0) * Vec3(0, height, radius);
+    };
+}
+
 Path Orbit(float radius, float height, float startDegrees, float degreesPerSecond)
 {
     return
@@ -113,7 +122,8 @@ void AddAngles(Node& parent, const ZBGameControl& control)
     // The close shots look low, to keep their subject above the panel that comes with them.
     // A name that contains another must come after it.
     const Shot shots[] = {
-        {Key::A_Waiting, Still({0, 7.2f, -34}), Still({0, 0, -4}), 26},
+        // Between balls, and while an opponent is awaited, it swings slowly in behind the bowler.
+        {Key::A_Waiting, Swing(34, 7.2f, 200, 180, 2.5f), Still({0, 0, -4}), 26},
         // It comes in behind the bowler, and settles where all the ground round the striker can be aimed at.
         {Key::A_RunningIn, Still({0, 7.5f, -19.5f}), Still({0, 0, 3.8f}), 26.5f, 1.2f, 1.6f},
         {.name = Key::A_AfterBall,

@@ -14,6 +14,7 @@ using art::Sfx;
 
 constexpr float introFadeSeconds = 3;
 constexpr int mostRunsWithoutBoundary = 3;
+constexpr float quietestApplause = 0.55f;
 
 Handle<ZBGameAudio> current;
 
@@ -38,9 +39,9 @@ float ZBGameAudio::CrowdVolume() const
 void ZBGameAudio::OnAttach()
 {
     current = this;
-    for (const Sfx sfx :
-         {Sfx::MatchIntro, Sfx::CrowdLoop, Sfx::RunUp, Sfx::Bounce, Sfx::BatSoft, Sfx::BatHard, Sfx::CrowdRoar,
-          Sfx::Boundary, Sfx::Stumps, Sfx::Catch, Sfx::CrowdWicket, Sfx::CrowdGroan, Sfx::Victory, Sfx::Defeat})
+    for (const Sfx sfx : {Sfx::MatchIntro, Sfx::CrowdLoop, Sfx::RunUp, Sfx::Bounce, Sfx::BatSoft, Sfx::BatHard,
+                          Sfx::CrowdRoar, Sfx::Boundary, Sfx::Stumps, Sfx::Catch, Sfx::CrowdWicket, Sfx::CrowdGroan,
+                          Sfx::CrowdApplause, Sfx::CrowdSettle, Sfx::Victory, Sfx::Defeat})
         Source(sfx);
     // The crowd starts, and starts again, whenever the sound is switched on.
     audio::AudioSource& crowdLoop = Source(Sfx::CrowdLoop);
@@ -57,12 +58,7 @@ void ZBGameAudio::OnEnable()
     ZBGameBowler::OnEventBowled.Subscribe(whileEnabled, [this](const ZBEventBowled&) { Source(Sfx::RunUp).Play(); });
     ZBGameBatter::OnHitBall.Subscribe(whileEnabled, [this](const StructHitBall& hit) { HitBall(hit); });
     ZBGameBatter::OnMissedBall.Subscribe(whileEnabled, [this] { Source(Sfx::CrowdGroan).Play(); });
-    ZBGameControl::OnEventRuns.Subscribe(whileEnabled, [this](const ZBEventRuns& runs) {
-        if (runs.score <= mostRunsWithoutBoundary)
-            return;
-        Source(Sfx::Boundary).Play();
-        RaiseCrowd();
-    });
+    ZBGameControl::OnEventRuns.Subscribe(whileEnabled, [this](const ZBEventRuns& runs) { Runs(runs.score); });
     ZBGameControl::OnEventOut.Subscribe(whileEnabled, [this](const ZBEventOut& out) { Out(out); });
     ZBGameControl::OnEventCaught.Subscribe(whileEnabled, [this] { Source(Sfx::CrowdWicket).Play(); });
     OnToggleMute.Subscribe(whileEnabled, [this](bool mute) { SetMuted(mute); });
@@ -86,6 +82,24 @@ void ZBGameAudio::HitBall(const StructHitBall& hit)
     Source(isClean ? Sfx::BatHard : Sfx::BatSoft).Play();
     if (isClean)
         Source(Sfx::CrowdRoar).Play();
+}
+
+// Besides the boundaries, the crowd answers every ball that ends with its runs: a ripple of applause that grows with
+// them, or a murmur that settles.
+void ZBGameAudio::Runs(int runs)
+{
+    if (runs > mostRunsWithoutBoundary) {
+        Source(Sfx::Boundary).Play();
+        RaiseCrowd();
+        return;
+    }
+    if (runs == 0) {
+        Source(Sfx::CrowdSettle).Play();
+        return;
+    }
+    audio::AudioSource& applause = Source(Sfx::CrowdApplause);
+    applause.SetVolume(Lerp(quietestApplause, 1.0f, static_cast<float>(runs) / mostRunsWithoutBoundary));
+    applause.Play();
 }
 
 void ZBGameAudio::Out(const ZBEventOut& out)
@@ -116,8 +130,11 @@ void ZBGameAudio::FadeIntro()
 void ZBGameAudio::SetMuted(bool mute)
 {
     isMuted = mute;
-    for (const auto& [sfx, source] : sources)
+    for (const auto& [sfx, source] : sources) {
+        if (mute)
+            source->StopAtOnce();
         source->SetEnabled(!mute);
+    }
 }
 
 } // namespace luminars

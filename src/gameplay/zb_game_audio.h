@@ -35,6 +35,7 @@ private:
 
     audio::AudioSource& Source(art::Sfx sfx);
     void HitBall(const StructHitBall& hit);
+    void Runs(int runs);
     void Out(const ZBEventOut& out);
     void RaiseCrowd();
     void FadeIntro();

@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
+#include "engine/audio/recording.h"
 #include "engine/base/data_folder.h"
 #include "engine/base/files.h"
 #include "engine/base/reset.h"
@@ -77,6 +78,51 @@ TEST_F(AudioTest, MutingKeepsASoundGoingButDisablingEndsIt)
     EXPECT_FALSE(music.IsPlaying());
 }
 
+// Heard offline: a loop comes in and goes over its fades, even when its node goes; a short sound that plays out is
+// heard to its end after its node has gone, unless it is stopped; and a stop at once overrides a long fade.
+TEST_F(AudioTest, ASoundComesAndGoesAsItsFadesSay)
+{
+    const Recording recording;
+    AudioSource& music = AddSource("music", true);
+    music.fades = {.in = 0.5f, .out = 1};
+    music.Play();
+    Scenes::Step(60);
+    music.GetNode().Destroy();
+    Scenes::Step(90);
+    AudioSource& chime = AddSource("chime", false);
+    chime.fades.playsOut = true;
+    chime.Play();
+    Scenes::Step(6);
+    chime.GetNode().Destroy();
+    Scenes::Step(60);
+    AudioSource& click = AddSource("click", false);
+    click.fades.playsOut = true;
+    click.Play();
+    Scenes::Step(6);
+    click.Stop();
+    Scenes::Step(60);
+    AudioSource& crowd = AddSource("crowd", true);
+    crowd.fades.out = 1;
+    crowd.Play();
+    Scenes::Step(6);
+    crowd.StopAtOnce();
+    Scenes::Step(60);
+
+    const std::vector<float> mix = recording.Mix();
+    const auto at = [&](double seconds) { return mix[2 * static_cast<size_t>(seconds * Sound::sampleRate)]; };
+    EXPECT_NEAR(at(0.01), 0.012f, 0.002f);
+    EXPECT_NEAR(at(0.25), 0.3f, 0.01f);
+    EXPECT_NEAR(at(0.9), 0.6f, 0.001f);
+    EXPECT_NEAR(at(1.5), 0.3f, 0.01f);
+    EXPECT_EQ(at(2.01), 0);
+    EXPECT_NEAR(at(2.85), 0.6f, 0.001f) << "the chime after its node went";
+    EXPECT_EQ(at(3.05), 0);
+    EXPECT_NEAR(at(3.65), 0.6f, 0.001f);
+    EXPECT_EQ(at(3.8), 0) << "the click that was stopped";
+    EXPECT_NEAR(at(4.75), 0.6f, 0.001f);
+    EXPECT_EQ(at(4.85), 0) << "the crowd that was stopped at once";
+}
+
 TEST_F(AudioTest, TheDeviceHearsALoudSoundAsItIsAndTheMixNeverClips)
 {
     const TemporaryFolder folder;
@@ -128,6 +174,38 @@ TEST_F(AudioTest, ASoundStoppedInTheMiddleFadesOutRatherThanClicks)
         biggestStep = std::max(biggestStep, std::abs(*at - *(at - 2)));
     EXPECT_GT(samples.size() - (start - samples.begin()), 2000u);
     EXPECT_LT(biggestStep, 0.01f);
+}
+
+TEST_F(AudioTest, TheDeviceFadesALoopInAndOutOverItsFades)
+{
+    const TemporaryFolder folder;
+    const auto recording = folder.Path() / "mix.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    ASSERT_TRUE(Mixer::Open());
+    AudioSource& crowd = AddSource("crowd", true);
+    crowd.fades = {.in = 0.2f, .out = 0.3f};
+    crowd.Play();
+    for (int tries = 0; tries < 1000 && LastSample(recording) < 0.59f; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    crowd.GetNode().Destroy();
+    for (int tries = 0; tries < 1000 && LastSample(recording) != 0; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    Mixer::Close();
+
+    const std::string bytes = Files::Read(recording).value_or("");
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    const auto firstHeard = std::ranges::find_if(samples, [](float sample) { return sample != 0; });
+    const auto firstFull = std::ranges::find_if(samples, [](float sample) { return sample > 0.59f; });
+    const auto lastFull =
+        std::ranges::find_if(samples.rbegin(), samples.rend(), [](float sample) { return sample > 0.59f; });
+    const auto lastHeard =
+        std::ranges::find_if(samples.rbegin(), samples.rend(), [](float sample) { return sample != 0; });
+    ASSERT_NE(firstFull, samples.end());
+    const auto seconds = [](auto frames) { return static_cast<float>(frames) / 2 / Sound::sampleRate; };
+    EXPECT_NEAR(seconds(firstFull - firstHeard), 0.2f, 0.03f);
+    EXPECT_NEAR(seconds(lastFull - lastHeard), 0.3f, 0.03f);
 }
 
 TEST_F(AudioTest, ALongSoundIsMadeWithoutHoldingUpTheGameAndThenHeard)

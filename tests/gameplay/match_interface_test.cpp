@@ -1,9 +1,11 @@
 #include "core/zb_util.h"
+#include "drive/inspect/survey.h"
 #include "engine/gfx/mesh_renderer.h"
 #include "gameplay/time_manager.h"
 #include "gameplay/tutorial/zb_game_tutorial.h"
 #include "gameplay/ui/runs_panels.h"
 #include "gameplay/ui/ui_gameplay_batting_hexagon.h"
+#include "gameplay/ui/ui_stamina_confidence_bar.h"
 #include "gameplay/ui/zb_ui_panel_end_over.h"
 #include "gameplay/zb_game_batter.h"
 #include "gameplay/zb_game_bowler.h"
@@ -195,6 +197,42 @@ TEST_F(MatchInterface, TheTiredBadgeGoesWithTheTiredness)
     };
     EXPECT_TRUE(newBall(1));
     EXPECT_FALSE(newBall(60));
+}
+
+// The chip that counts a change stands beside the tag, clear of its name and score, whichever side the tag is on.
+TEST_F(MatchInterface, TheChipOfAChangeStandsClearOfTheNameTag)
+{
+    User().matchesPlayed = 20;
+    OpenAtTheCrease({.useConfidence = true});
+    const auto partOf = [](const std::string& marker, const std::string& part) -> std::optional<ui::Rect> {
+        for (const drive::Sighting& sighting : drive::Survey()) {
+            for (const Node* node = sighting.element; node; node = node->Parent()) {
+                if (node->name == marker && sighting.element->name == part)
+                    return sighting.rect;
+            }
+        }
+        return std::nullopt;
+    };
+    for (const std::string marker : {"strikerMarker", "runnerMarker"}) {
+        SCOPED_TRACE(marker);
+        auto* tag = [&]() -> UIStaminaConfidenceBar* {
+            for (const drive::Sighting& sighting : drive::Survey()) {
+                if (sighting.element->name == marker)
+                    return dynamic_cast<UIStaminaConfidenceBar*>(sighting.element);
+            }
+            return nullptr;
+        }();
+        ASSERT_NE(tag, nullptr);
+        tag->PlayUpdatedStamina(3, 100);
+        for (int frame = 0; frame < 60; frame += 6) {
+            robot.Step(6);
+            const auto chip = partOf(marker, "change");
+            ASSERT_TRUE(chip);
+            EXPECT_FALSE(chip->Overlaps(tag->CanvasRect())) << "at frame " << frame;
+            for (const char* part : {"txtName", "txtScore"})
+                EXPECT_TRUE(partOf(marker, part)) << part;
+        }
+    }
 }
 
 TEST_F(MatchInterface, ABatterOutWithoutFacingHasAStrikeRateOfZero)

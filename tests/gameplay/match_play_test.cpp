@@ -116,6 +116,30 @@ TEST_F(MatchPlay, EveryBallIsSavedAndTheMatchGoesOnFromThere)
     EXPECT_EQ(User().matchesPlayed, 1);
 }
 
+// While the opponent's ball is awaited the picture is of the players at the crease, and it moves.
+TEST_F(MatchPlay, AHeadToHeadWaitWatchesThePlayersOnAMovingCamera)
+{
+    Open({.matchType = Type::pvpHighestScore, .balls = 12});
+    ASSERT_TRUE(Bat(Skill::perfect, 1));
+    const auto waiting = [] { return drive::Robot::Sees("#ZBUIPvpLoadingPanel"); };
+    ASSERT_TRUE(robot.Until(waiting));
+    const gfx::Camera& camera = *Control().mainCamera;
+    const auto inView = [&](const Node& player) {
+        const Vec4 clip = camera.GetView().worldToClip * Vec4(player.Position() + Vec3(0, 1, 0), 1);
+        return clip.w > 0 && std::abs(clip.x) < clip.w && std::abs(clip.y) < clip.w;
+    };
+    robot.Step();
+    const Vec3 start = camera.GetNode().Position();
+    float travelled = 0;
+    for (int step = 0; step < 60 && waiting(); ++step) {
+        robot.Step();
+        EXPECT_TRUE(inView(*Control().batter1)) << "the striker, at step " << step;
+        EXPECT_TRUE(inView(*Control().bowler)) << "the bowler, at step " << step;
+        travelled = glm::distance(start, camera.GetNode().Position());
+    }
+    EXPECT_GT(travelled, 0.3f);
+}
+
 TEST_F(MatchPlay, AResumedHeadToHeadIsJudgedOnlyAfterTheOpponentsLastBall)
 {
     TestMatch{.matchType = Type::pvpHighestScore, .balls = 1}.Prepare();

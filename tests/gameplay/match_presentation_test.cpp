@@ -50,7 +50,9 @@ TEST_F(MatchPresentationTest, EachEventHasItsSoundAndTheCrowdRises)
     EXPECT_THAT(hit(HitTiming::Poor, true), ElementsAre("BatSoft"));
     EXPECT_THAT(hit(HitTiming::Good, true), ElementsAre("BatHard", "CrowdRoar"));
     EXPECT_THAT(hit(HitTiming::Perfect, false), ElementsAre("BatHard", "CrowdRoar"));
-    EXPECT_THAT(runs(3), IsEmpty());
+    // The crowd answers every ball: a dot settles it, and runs are clapped.
+    EXPECT_THAT(runs(0), ElementsAre("CrowdSettle"));
+    EXPECT_THAT(runs(3), ElementsAre("CrowdApplause"));
     EXPECT_THAT(SoundsOf([] { ZBGameControl::OnEventCaught.Raise(); }), ElementsAre("CrowdWicket"));
     EXPECT_THAT(out(HowOut::Caught), ElementsAre("Catch"));
     EXPECT_FLOAT_EQ(audio.CrowdVolume(), 0.7f);

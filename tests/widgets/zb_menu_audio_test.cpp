@@ -19,7 +19,10 @@ TEST_F(MenuAudioTest, FollowsTheSavedSettingAndIsHarmlessWhenAbsent)
     ZBMenuAudio::GainCurrency();
     EXPECT_THAT(Mixer::Audible(), UnorderedElementsAre("MenuMusic", "Coins"));
 
+    // A short sound is heard out after its scene has gone, and then nothing plays.
     first.Destroy();
+    EXPECT_THAT(Mixer::Audible(), UnorderedElementsAre("Coins"));
+    Scenes::Step(60);
     ZBMenuAudio::Positive();
     EXPECT_THAT(Mixer::Audible(), IsEmpty());
 

@@ -112,14 +112,21 @@ void Catch(Track& t)
 
 // The crowd.
 
+// Long enough that its round is not heard: the murmur rises and falls, and some of the crowd clap or call out.
 void CrowdLoop(Track& t)
 {
-    t.Chatter({}, 11);
+    t.Chatter({}, 23);
     t.Shout({2, 0.22f}, ah, 1.4f, 3.2f, 0.95f);
     t.Shout({7.2f, 0.25f}, oo, 1.5f, 3.4f, 1.05f);
+    t.Shout({12.6f, 0.18f, -0.3f}, eh, 1.2f, 2.8f, 1.02f);
+    t.Shout({17.8f, 0.24f, 0.3f}, ah, 1.6f, 3.6f, 0.97f);
     t.Applause({4.5f, 0.4f}, 3, 50);
+    t.Applause({15, 0.3f, 0.2f}, 2.4f, 36);
+    t.Applause({20.6f, 0.25f, -0.3f}, 2, 28);
     t.Whistle({3.1f, 0.035f, 0.7f}, {1700, 2350}, 0.45f);
     t.Whistle({8.6f, 0.025f, -0.7f}, {1900, 2500}, 0.6f);
+    t.Whistle({14.2f, 0.03f, 0.4f}, {1800, 2200}, 0.5f);
+    t.Whistle({19.9f, 0.02f, -0.5f}, {2000, 2600}, 0.4f);
     t.Reverberate(0.9f, 1.6f);
 }
 
@@ -143,6 +150,22 @@ void CrowdWicket(Track& t)
 void CrowdGroan(Track& t)
 {
     t.Shout({}, oo, 0.35f, 1.6f, 0.68f);
+    t.Reverberate(0.7f, 1.3f);
+}
+
+// Runs are clapped, by a part of the crowd.
+void CrowdApplause(Track& t)
+{
+    t.Applause({0.05f, 0.8f}, 1.9f, 170);
+    t.Shout({0, 0.22f}, eh, 0.3f, 1.2f, 1.02f);
+    t.Reverberate(0.6f, 1.3f);
+}
+
+// Nothing came of it: the murmur that rose with the run-up falls back.
+void CrowdSettle(Track& t)
+{
+    t.Shout({0, 0.7f}, oo, 0.15f, 1.5f, 0.85f);
+    t.Applause({0.3f, 0.2f}, 1, 14);
     t.Reverberate(0.7f, 1.3f);
 }
 
@@ -456,10 +479,12 @@ constexpr Recipe recipes[] = {
     {Sfx::Stumps, 1, 0.75f, Stumps},
     {Sfx::Catch, 1.3f, 0.5f, Catch},
     {Sfx::Boundary, 3.2f, 0.55f, Boundary},
-    {Sfx::CrowdLoop, 11, 0.2f, CrowdLoop},
+    {Sfx::CrowdLoop, 23, 0.2f, CrowdLoop},
     {Sfx::CrowdRoar, 3.8f, 0.48f, CrowdRoar},
     {Sfx::CrowdWicket, 3.9f, 0.5f, CrowdWicket},
     {Sfx::CrowdGroan, 2, 0.26f, CrowdGroan},
+    {Sfx::CrowdApplause, 2.6f, 0.3f, CrowdApplause},
+    {Sfx::CrowdSettle, 2, 0.16f, CrowdSettle},
     {Sfx::MatchIntro, 10, 0.45f, MatchIntro},
     {Sfx::Victory, 4, 0.55f, Victory},
     {Sfx::Defeat, 3, 0.35f, Defeat},
@@ -550,9 +575,30 @@ std::vector<Sfx> MenuSounds()
 
 audio::AudioSource& AddSoundSource(Node& parent, Sfx sfx, float volume)
 {
+    // A loop comes in and goes gently. A short sound is heard out even when its screen closes, as the stinger of a
+    // match being started is; a long one fades quickly, since whatever comes next has sounds of its own.
+    constexpr float loopFadeIn = 1.2f;
+    constexpr float loopFadeOut = 1.5f;
+    constexpr float longestPlayedOut = 2.5f;
+    constexpr float longFadeOut = 0.5f;
+
     const audio::SoundPtr& sound = GetSound(sfx);
     audio::Mixer::Prepare(sound);
-    return parent.CreateChild(sound->Name()).AddComponent<audio::AudioSource>(sound, volume, IsLoop(sfx));
+    auto& source = parent.CreateChild(sound->Name()).AddComponent<audio::AudioSource>(sound, volume, IsLoop(sfx));
+    if (IsLoop(sfx))
+        source.fades = {.in = loopFadeIn, .out = loopFadeOut};
+    else if (sound->Length() <= longestPlayedOut)
+        source.fades.playsOut = true;
+    else
+        source.fades.out = longFadeOut;
+    return source;
+}
+
+void PrepareSounds()
+{
+    audio::Mixer::Prepare(GetSound(Sfx::MenuMusic));
+    for (const Recipe& recipe : recipes)
+        audio::Mixer::Prepare(GetSound(recipe.sfx));
 }
 
 } // namespace luminars::art

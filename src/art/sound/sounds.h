@@ -27,6 +27,8 @@ enum class Sfx {
     CrowdRoar,
     CrowdWicket,
     CrowdGroan,
+    CrowdApplause,
+    CrowdSettle,
     MatchIntro,
     Victory,
     Defeat,
@@ -59,9 +61,9 @@ enum class Sfx {
     Fanfare,
 };
 NAMED_ENUM(Sfx, BatSoft, BatHard, Bounce, RunUp, Stumps, Catch, Boundary, CrowdLoop, CrowdRoar, CrowdWicket, CrowdGroan,
-           MatchIntro, Victory, Defeat, MenuMusic, Welcome, Tap, Positive, Negative, Forward, Backward, StartMatch,
-           Unlock, Coins, Star, NewCard, KnownCard, CardSelect, CardFlip, DrawerOpen, DrawerClose, WindUp, PageOpen,
-           PageClose, Pick, Charge, LevelUp, PackLand, PackTear, Fanfare)
+           CrowdApplause, CrowdSettle, MatchIntro, Victory, Defeat, MenuMusic, Welcome, Tap, Positive, Negative,
+           Forward, Backward, StartMatch, Unlock, Coins, Star, NewCard, KnownCard, CardSelect, CardFlip, DrawerOpen,
+           DrawerClose, WindUp, PageOpen, PageClose, Pick, Charge, LevelUp, PackLand, PackTear, Fanfare)
 
 // It is named after its enumerator.
 const audio::SoundPtr& GetSound(Sfx sfx);
@@ -69,7 +71,9 @@ bool IsLoop(Sfx sfx);
 // Those of the menus, with the stingers for a win and a loss.
 std::vector<Sfx> MenuSounds();
 
-// A source on a new child node. Its samples are made in the background meanwhile.
+// A source on a new child node, which fades as suits its sound. Its samples are made in the background meanwhile.
 audio::AudioSource& AddSoundSource(Node& parent, Sfx sfx, float volume = 1);
+// Has every sound made in the background, the menu's music first, so that none starts late when first played.
+void PrepareSounds();
 
 } // namespace luminars::art

@@ -16,12 +16,19 @@ void AudioSource::Play()
 {
     Stop();
     if (sound && IsActiveInHierarchy())
-        voice = std::make_unique<Voice>(sound, loop, isMuted ? 0 : volume);
+        voice = std::make_unique<Voice>(sound, loop, isMuted ? 0 : volume, fades);
 }
 
 void AudioSource::Stop()
 {
     voice.reset();
+}
+
+void AudioSource::StopAtOnce()
+{
+    if (voice)
+        voice->SetFadeOut(Fades::click);
+    Stop();
 }
 
 bool AudioSource::IsPlaying() const
@@ -40,6 +47,11 @@ void AudioSource::SetMuted(bool muted)
 {
     isMuted = muted;
     SetVolume(volume);
+}
+
+void AudioSource::OnDisable()
+{
+    Voice::LetGo(std::move(voice));
 }
 
 void AudioSource::OnEnable()

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "engine/audio/mixer.h"
 #include "engine/audio/sound.h"
 #include "engine/scene/component.h"
 
 namespace luminars::audio {
-
-class Voice;
 
 // Plays one sound for a node, and stops when it is disabled or destroyed.
 class AudioSource : public Component {
@@ -15,7 +14,10 @@ public:
 
     // From the start, even if it is playing. A source that is not active stays silent.
     void Play();
+    // As its fades say.
     void Stop();
+    // Muting, say: it still does not click.
+    void StopAtOnce();
     bool IsPlaying() const;
 
     // From 0 to 1.
@@ -29,10 +31,12 @@ public:
     SoundPtr sound;
     bool loop;
     bool playsOnEnable = false;
+    // They also hold when it is disabled or its node goes, since a voice fades out by itself.
+    Fades fades;
 
 private:
     void OnEnable() override;
-    void OnDisable() override { Stop(); }
+    void OnDisable() override;
 
     float volume;
     bool isMuted = false;

@@ -1,5 +1,7 @@
 #include "engine/audio/mixer.h"
 
+#include "engine/audio/limiter.h"
+#include "engine/audio/recording.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/maths.h"
@@ -24,11 +26,10 @@ constexpr int channelCount = 32;
 constexpr int bufferFrames = 512;
 // Anything shorter is made in a moment.
 constexpr float longSoundSeconds = 0.6f;
-// About 20 ms.
-constexpr int fadeOutFrames = 882;
 
 bool isOpen = false;
 bool isMuted = false;
+Recording* recording = nullptr;
 
 // Never destroyed, since a static object may still own a voice at exit.
 std::vector<Voice*>& Voices()
@@ -37,7 +38,22 @@ std::vector<Voice*>& Voices()
     return voices;
 }
 
-const ResetHook resetHook{[] { Mixer::SetMuted(false); }};
+// Those let go of that play on to their end.
+std::vector<std::unique_ptr<Voice>>& PlayingOut()
+{
+    static auto& voices = *new std::vector<std::unique_ptr<Voice>>;
+    return voices;
+}
+
+void ForgetPlayedOut()
+{
+    std::erase_if(PlayingOut(), [](const auto& voice) { return !voice->IsPlaying(); });
+}
+
+const ResetHook resetHook{[] {
+    Mixer::SetMuted(false);
+    PlayingOut().clear();
+}};
 
 // The system's sound libraries complain on the terminal about every device they do not find.
 class QuietTerminal {
@@ -92,27 +108,17 @@ private:
 // There while the device is open.
 std::unique_ptr<Workshop> workshop;
 
-// Turns the whole mix down the moment a peak would pass `ceiling`, and back up over a tenth of a second, so that
-// loud moments together never clip and nothing quieter is touched. It runs on the device's thread only.
+// It runs on the device's thread only.
 void Limit(void*, Uint8* stream, int bytes)
 {
-    constexpr float ceiling = 0.92f;
-    static const float kept = std::exp(-1 / (0.1f * Sound::sampleRate));
-    static float loudest = 0;
-    const std::span samples(reinterpret_cast<float*>(stream), bytes / sizeof(float));
-    for (size_t i = 0; i + 1 < samples.size(); i += 2) {
-        loudest = std::max({std::abs(samples[i]), std::abs(samples[i + 1]), loudest * kept});
-        if (loudest > ceiling) {
-            samples[i] *= ceiling / loudest;
-            samples[i + 1] *= ceiling / loudest;
-        }
-    }
+    static Limiter limiter;
+    limiter.Apply({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
 }
 
 // A sound handed to the device. The volume is the chunk's, because the channel is handed on once the sound ends.
 struct Playback {
-    explicit Playback(SoundPtr sound)
-        : sound(std::move(sound)),
+    Playback(SoundPtr sound, float fadeOutSeconds)
+        : sound(std::move(sound)), fadeOutFrames(std::max(1, RoundToInt(fadeOutSeconds * Sound::sampleRate))),
           chunk(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<float*>(this->sound->Samples().data())),
                                   this->sound->Samples().size() * sizeof(float)))
     {
@@ -123,6 +129,7 @@ struct Playback {
     bool IsPlaying() const { return channel >= 0 && Mix_Playing(channel) && Mix_GetChunk(channel) == chunk; }
 
     SoundPtr sound;
+    int fadeOutFrames;
     Mix_Chunk* chunk;
     int channel = -1;
     // Counted down on the device's thread once it fades out.
@@ -147,8 +154,8 @@ void FadeOutFrames(int channel, void* stream, int bytes, void* data)
     int left = playback.framesToSilence;
     const std::span samples(static_cast<float*>(stream), bytes / sizeof(float));
     for (size_t i = 0; i + 1 < samples.size(); i += 2, left = std::max(0, left - 1)) {
-        samples[i] *= static_cast<float>(left) / fadeOutFrames;
-        samples[i + 1] *= static_cast<float>(left) / fadeOutFrames;
+        samples[i] *= static_cast<float>(left) / playback.fadeOutFrames;
+        samples[i + 1] *= static_cast<float>(left) / playback.fadeOutFrames;
     }
     playback.framesToSilence = left;
 }
@@ -180,7 +187,10 @@ void FadeOut(std::unique_ptr<Playback> playback)
 } // namespace
 
 struct Voice::Channel {
-    explicit Channel(SoundPtr sound) : playback(std::make_unique<Playback>(std::move(sound))) {}
+    Channel(SoundPtr sound, float fadeOutSeconds)
+        : playback(std::make_unique<Playback>(std::move(sound), fadeOutSeconds))
+    {
+    }
     ~Channel() { FadeOut(std::move(playback)); }
 
     std::unique_ptr<Playback> playback;
@@ -209,6 +219,7 @@ bool Mixer::Open()
 
 void Mixer::Close()
 {
+    PlayingOut().clear();
     if (!isOpen)
         return;
     for (Voice* voice : Voices()) {
@@ -230,6 +241,8 @@ bool Mixer::IsOpen()
 
 void Mixer::SetMuted(bool muted)
 {
+    if (recording && muted != isMuted)
+        recording->SetMuted(muted);
     isMuted = muted;
     if (isOpen)
         Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
@@ -246,6 +259,22 @@ void Mixer::Prepare(SoundPtr sound)
         workshop->Add(std::move(sound), false);
 }
 
+void Mixer::StartRecording(Recording& newRecording)
+{
+    recording = &newRecording;
+    for (Voice* voice : Voices()) {
+        voice->cue = recording->Started(voice->sound->Name(), voice->sound, voice->loop, voice->startTime,
+                                        voice->volume, voice->fades.in, voice->fades.out);
+    }
+}
+
+void Mixer::StopRecording()
+{
+    recording = nullptr;
+    for (Voice* voice : Voices())
+        voice->cue = -1;
+}
+
 std::vector<std::string> Mixer::Audible()
 {
     std::vector<std::string> names;
@@ -256,12 +285,16 @@ std::vector<std::string> Mixer::Audible()
     return names;
 }
 
-Voice::Voice(SoundPtr sound, bool loop, float volume) : sound(std::move(sound)), loop(loop), startTime(Clock::Time())
+Voice::Voice(SoundPtr sound, bool loop, float volume, Fades fades)
+    : sound(std::move(sound)), loop(loop), fades(fades), startTime(Clock::Time())
 {
+    ForgetPlayedOut();
     Voices().push_back(this);
     if (isOpen)
         ForgetSilent();
     SetVolume(volume);
+    if (recording)
+        cue = recording->Started(this->sound->Name(), this->sound, loop, startTime, this->volume, fades.in, fades.out);
     if (isOpen && (this->sound->IsReady() || this->sound->Length() < longSoundSeconds)) {
         StartChannel();
     } else if (isOpen) {
@@ -277,19 +310,45 @@ Voice::Voice(SoundPtr sound, bool loop, float volume) : sound(std::move(sound)),
 
 void Voice::StartChannel()
 {
-    channel = std::make_unique<Channel>(sound);
+    channel = std::make_unique<Channel>(sound, fades.out);
     SetVolume(volume);
-    channel->playback->channel = Mix_PlayChannel(-1, channel->playback->chunk, loop ? -1 : 0);
+    // A sound that starts late, once it is made, still comes in as it should.
+    const int fadeInMs = RoundToInt(1000 * fades.in);
+    channel->playback->channel = fadeInMs > 0 ? Mix_FadeInChannel(-1, channel->playback->chunk, loop ? -1 : 0, fadeInMs)
+                                              : Mix_PlayChannel(-1, channel->playback->chunk, loop ? -1 : 0);
 }
 
 Voice::~Voice()
 {
+    if (recording && cue >= 0 && IsPlaying())
+        recording->Stopped(cue);
     std::erase(Voices(), this);
+}
+
+void Voice::LetGo(std::unique_ptr<Voice> voice)
+{
+    ForgetPlayedOut();
+    if (voice && voice->fades.playsOut && !voice->loop && voice->IsPlaying())
+        PlayingOut().push_back(std::move(voice));
+}
+
+void Voice::SetFadeOut(float seconds)
+{
+    fades.out = seconds;
+    if (recording && cue >= 0)
+        recording->SetFadeOut(cue, seconds);
+    if (channel) {
+        channel->playback->fadeOutFrames = std::max(1, RoundToInt(seconds * Sound::sampleRate));
+        channel->playback->framesToSilence = channel->playback->fadeOutFrames;
+    }
 }
 
 void Voice::SetVolume(float newVolume)
 {
+    const float before = volume;
     volume = Clamp01(newVolume);
+    if (recording && cue >= 0 && volume != before)
+        recording->SetVolume(cue, volume);
     if (channel)
         Mix_VolumeChunk(channel->playback->chunk, RoundToInt(volume * MIX_MAX_VOLUME));
 }

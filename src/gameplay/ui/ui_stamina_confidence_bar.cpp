@@ -47,6 +47,7 @@ constexpr float scaleScale = 0.001f;
 constexpr float headHeight = 1.55f;
 // In canvas units.
 constexpr float clearance = 72;
+constexpr float chipGap = 6;
 
 float TiredThreshold()
 {
@@ -179,6 +180,11 @@ void UIStaminaConfidenceBar::ChooseSide()
     const bool isOnRight = (tracker->Position().x > 0) == standsOutward;
     pivot = isOnRight ? ui::anchor::bottomLeft : ui::anchor::bottomRight;
     anchor->screenOffset = {isOnRight ? clearance : -clearance, 0};
+    // The chip of a change stands at the outer end of the name, where it covers neither the name nor the score, and
+    // keeps below the timing meter that a striker's tag runs up against.
+    const Vec2 outerTop = isOnRight ? ui::anchor::topRight : ui::anchor::topLeft;
+    const Vec2 chipPivot = isOnRight ? ui::anchor::topLeft : ui::anchor::topRight;
+    change->EditLayout().pin = ui::Pin{outerTop, outerTop, chipPivot, {isOnRight ? chipGap : -chipGap, 0}};
 }
 
 void UIStaminaConfidenceBar::Setup()

@@ -1,0 +1,135 @@
+#include "drive/cricket/match_robot.h"
+#include "engine/audio/limiter.h"
+#include "engine/audio/recording.h"
+#include "match/zb_match.h"
+#include "support/menus_fixture.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+namespace luminars {
+namespace {
+
+using audio::Recording;
+using testing::IsEmpty;
+
+constexpr double rate = audio::Sound::sampleRate;
+
+// Listens to a session of the game as a player hears it, from the menus into a match and back.
+class ListeningTest : public MenusFixture {
+protected:
+    // Stretches of pure digital silence longer than `longest` seconds, between two times.
+    static std::vector<std::string> Silences(const std::vector<float>& mix, double from, double to, double longest)
+    {
+        constexpr float silent = 1.0f / (1 << 20);
+        std::vector<std::string> found;
+        const auto frames = static_cast<int64_t>(mix.size() / 2);
+        int64_t quietSince = -1;
+        for (int64_t frame = static_cast<int64_t>(from * rate); frame <= std::min<int64_t>(frames, to * rate);
+             ++frame) {
+            const bool isQuiet =
+                frame < frames && std::abs(mix[2 * frame]) < silent && std::abs(mix[2 * frame + 1]) < silent;
+            if (isQuiet && quietSince < 0)
+                quietSince = frame;
+            if (!isQuiet && quietSince >= 0) {
+                if (frame - quietSince > longest * rate)
+                    found.push_back(
+                        fmt::format("{:.0f} ms at {:.2f} s", 1000 * (frame - quietSince) / rate, quietSince / rate));
+                quietSince = -1;
+            }
+        }
+        return found;
+    }
+
+    // Cues of more than a second that ended at full cry: their last 50 ms are not well below the second before.
+    static std::vector<std::string> EndsWithoutFade(const Recording& recording)
+    {
+        constexpr double tail = 0.05;
+        std::vector<std::string> found;
+        for (const Recording::Cue& cue : recording.Cues()) {
+            const std::optional<double> end = cue.End();
+            if (!end || *end > recording.Seconds() || *end - cue.start < 1)
+                continue;
+            const std::vector<float> alone = recording.Mix([&](const Recording::Cue& other) { return &other == &cue; });
+            const auto loudness = [&](double from, double to) {
+                double power = 0;
+                const auto first = static_cast<size_t>(std::max(0.0, from) * rate);
+                const auto last = std::min(alone.size() / 2, static_cast<size_t>(to * rate));
+                for (size_t frame = first; frame < last; ++frame)
+                    power += alone[2 * frame] * alone[2 * frame] + alone[2 * frame + 1] * alone[2 * frame + 1];
+                return std::sqrt(power / std::max<size_t>(1, last - first));
+            };
+            const double before = loudness(*end - 1 - tail, *end - tail);
+            const double last = loudness(*end - tail, *end);
+            if (before > 1e-3 && last > 0.25 * before)
+                found.push_back(
+                    fmt::format("{} at {:.2f} s: {:.0f}% of the second before", cue.name, *end, 100 * last / before));
+        }
+        return found;
+    }
+
+    static float Peak(const std::vector<float>& mix)
+    {
+        float peak = 0;
+        for (const float sample : mix)
+            peak = std::max(peak, std::abs(sample));
+        return peak;
+    }
+
+    static double FirstStart(const Recording& recording, std::string_view name)
+    {
+        for (const Recording::Cue& cue : recording.Cues()) {
+            if (cue.name == name)
+                return cue.start;
+        }
+        ADD_FAILURE() << name << " never played";
+        return recording.Seconds();
+    }
+};
+
+TEST_F(ListeningTest, TheMusicAndTheCrowdNeverFallSilentOrStopDeadAndTheCrowdAnswersEachBall)
+{
+    const Recording recording;
+    Start();
+    // Past the end of the menu's loop, and round again.
+    robot.Wait(45);
+    ASSERT_TRUE(robot.Tap("#btnSeasons/#btnPlay"));
+    ASSERT_TRUE(robot.Until([] { return drive::Robot::Sees("#trophies/#btnPlay"); }));
+    ASSERT_TRUE(robot.Tap("#trophies/#btnPlay"));
+    ASSERT_TRUE(robot.Until([] { return drive::FindMatch() != nullptr; }));
+    ASSERT_TRUE(drive::MatchRobot(robot, drive::Skill::novice, 7).Play());
+    ASSERT_TRUE(robot.Until([] { return drive::Robot::Sees("#ZBUIGameOverPanel/#btnClose"); }));
+    const ZBMatch& match = *ZBMatchTracker::CurrentStaticMatch();
+    const int balls = match.TargetBalls() - match.BallsLeft();
+    ASSERT_TRUE(robot.Tap("#ZBUIGameOverPanel/#btnClose"));
+    ASSERT_TRUE(robot.Until([] { return IsOn(ScreenType::Menu_Results); }));
+    robot.Wait(6);
+
+    const std::vector<float> mix = recording.Mix();
+    EXPECT_THAT(Silences(mix, FirstStart(recording, "MenuMusic"), recording.Seconds(), 0.01), IsEmpty());
+    EXPECT_THAT(EndsWithoutFade(recording), IsEmpty());
+    // Loud enough moments together do not even need the limiter.
+    EXPECT_LT(Peak(recording.Mix([](const Recording::Cue&) { return true; })), audio::Limiter::ceiling);
+
+    // Between one run-up and the next, the crowd has something to say besides its bed.
+    std::vector<double> runUps;
+    for (const Recording::Cue& cue : recording.Cues()) {
+        if (cue.name == "RunUp")
+            runUps.push_back(cue.start);
+    }
+    EXPECT_EQ(Count(runUps), balls);
+    runUps.push_back(recording.Seconds());
+    for (int ball = 0; ball + 1 < Count(runUps); ++ball) {
+        EXPECT_TRUE(std::ranges::any_of(recording.Cues(),
+                                        [&](const Recording::Cue& cue) {
+                                            const bool isCrowd =
+                                                (cue.name.starts_with("Crowd") && cue.name != "CrowdLoop") ||
+                                                cue.name == "Boundary";
+                                            return isCrowd && cue.start > runUps[ball] && cue.start < runUps[ball + 1];
+                                        }))
+            << "ball " << ball + 1 << " at " << runUps[ball] << " s";
+    }
+}
+
+} // namespace
+} // namespace luminars
