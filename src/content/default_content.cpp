@@ -43,6 +43,8 @@ std::string SettingsText(bool hasChatGroup)
     std::string text;
     for (const char* key : {"pn_e2", "pn_t2", "ssod", "sssf", "sssq", "sssu", "sssr", "btts", "bttc"})
         text += fmt::format("{},true|", key);
+    // A cricketer's experience is what he made in the match; the built-in 0 would pay him nothing for it.
+    text += "acti,1|";
     return text + fmt::format("discord,{}", hasChatGroup);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/base/serialize.h"
 #include "match/zb_match.h"
 #include "meta/zb_battlepass_progress.h"
+#include "services/zb_backend.h"
 
 namespace luminars {
 
@@ -155,6 +156,7 @@ void ZBMainData::SaveFile()
     }
     written = std::move(text);
     Log::Info("SaveFile to {}", FilePath().string());
+    ZBBackend::SubmitClubStatistics();
 }
 
 SaveBatch::SaveBatch()

@@ -190,6 +190,7 @@ void UITrackTransformPositionLegacy::OnNewBall(const EvtBatNewBall& ball)
     else
         ShowConfidenceChangeAnim(batter->confidence - batter->lastConfidence);
     lastBatter = batter;
+    confidence = batter->confidence;
 }
 
 void UITrackTransformPositionLegacy::OnWaiting()
@@ -206,6 +207,7 @@ void UITrackTransformPositionLegacy::OnHitBall(const StructHitBall& hit)
     if (hit.confidenceChange != 0)
         txtConfidenceChange->SetText("");
     lastBatter = batter;
+    confidence = batter->confidence - hit.confidenceChange;
     trackLerp = trackLerpAfterBall;
     panel->Refresh();
 }

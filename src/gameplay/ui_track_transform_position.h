@@ -84,6 +84,8 @@ private:
     Vec3 startingScale{};
     const ZBBatter* batter = nullptr;
     const ZBBatter* lastBatter = nullptr;
+    // The last batter's confidence as the label last saw it, before his shot when he has just hit.
+    float confidence = 0;
 };
 
 } // namespace luminars

@@ -279,9 +279,11 @@ void ZBGameControl::BeginDelivery()
     using Step = popup::Tutorial::Step;
 
     const Action start = Then(&ZBGameControl::StartBallPlacement);
-    const auto markAndStart = [start](bool ZBUserData::*lesson) {
-        return [start, lesson] {
+    // The lesson is kept at once: the next save is a ball away, and a kill before it would teach it again.
+    const auto markAndStart = [this, start](bool ZBUserData::*lesson) {
+        return [this, start, lesson] {
             ZBMainData::file->userData.*lesson = true;
+            Save();
             start();
         };
     };

@@ -50,8 +50,11 @@ std::string ZBBowlingTeam::GetOversText() const
     return ZBUtil::ConvertOvers(ballsBowled);
 }
 
+// A bowler of 99 or more is too good to be made to keep; when the whole side is, the first keeps.
 const Cricketer* ZBBowlingTeam::GetKeeper() const
 {
+    constexpr int tooGoodToKeep = 99;
+    const Cricketer* first = nullptr;
     const Cricketer* weakest = nullptr;
     for (const ZBBowler& bowler : bowlers) {
         const Cricketer* cricketer = bowler.GetCricketer();
@@ -59,10 +62,13 @@ const Cricketer* ZBBowlingTeam::GetKeeper() const
             continue;
         if (cricketer->IsKeeper())
             return cricketer;
-        if (!weakest || cricketer->GetBowlingOvr() < weakest->GetBowlingOvr())
+        if (!first)
+            first = cricketer;
+        const int rating = cricketer->GetBowlingOvr();
+        if (rating < tooGoodToKeep && (!weakest || rating < weakest->GetBowlingOvr()))
             weakest = cricketer;
     }
-    return weakest;
+    return weakest ? weakest : first;
 }
 
 const ZBBowler* ZBBowlingTeam::GetBestBowler() const

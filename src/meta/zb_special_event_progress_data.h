@@ -36,6 +36,8 @@ public:
     std::vector<std::shared_ptr<ZBSpecialEventProgress>> eventsProgresses;
     // The event whose record was opened last.
     std::string lastEventId;
+    // The side last taken to an event's match, by roster id in the order picked. The next match offers it again.
+    std::vector<int> lastSidePicked;
     // Every event of the last load, in the backend's order.
     std::vector<EventPtr> downloadedData;
     // Those that were running or about to at the last load, the earliest first.
@@ -73,7 +75,7 @@ private:
 
     std::string selectedEventId;
 
-    FIELDS(ZBSpecialEventProgressData, eventsProgresses, lastEventId, selectedEventId)
+    FIELDS(ZBSpecialEventProgressData, eventsProgresses, lastEventId, selectedEventId, lastSidePicked)
 };
 
 } // namespace luminars

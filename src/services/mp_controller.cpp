@@ -84,6 +84,8 @@ void LoadedAndReady()
     Log::Info("LoadedAndReady MPController");
     MPCenter::isLoggedIn = true;
     MPController::SetLoadingStatus(fmt::format("Logging in, version {}", ZBVersion::androidCode));
+    // A club prepared, restored or changed while signed out is shown to the others as it is now.
+    ZBBackend::SubmitClubStatistics();
 }
 
 void OnLoginFailure(const platform::BackendError& error)

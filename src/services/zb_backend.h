@@ -266,6 +266,9 @@ public:
 
     static void SubmitLeaderboardStat(const std::string& stat, int value, Action onResult = {}, OnError onFail = {});
     static void SubmitTrophyCount(int playerScore, int matchesPlayed, int wins, int ovr);
+    // The same four, read from the save, when they differ from those last sent. Each save asks, so that the lists
+    // that other players and the leaderboards show never contradict the club's own screens.
+    static void SubmitClubStatistics();
     static void RequestLeaderboard(OnResult<platform::Leaderboard> onResult, const std::string& statistic,
                                    OnError onFail = {});
     static void RequestLeaderboardAroundPlayer(OnResult<platform::Leaderboard> onResult, const std::string& statistic,

@@ -1,3 +1,4 @@
+#include "core/zb_main_data.h"
 #include "engine/base/log.h"
 #include "engine/base/reset.h"
 #include "services/backend_requests.h"
@@ -5,6 +6,8 @@
 #include "services/zb_backend.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace luminars {
 
@@ -13,7 +16,14 @@ namespace {
 constexpr int leaderboardLength = 10;
 constexpr int friendLeaderboardLength = 30;
 
-const ResetHook resetHook{[] { ZBBackend::friends.reset(); }};
+// The trophies, matches, wins and rating last sent, until the backend refuses them.
+using ClubStatistics = std::array<int, 4>;
+std::optional<ClubStatistics> lastSent;
+
+const ResetHook resetHook{[] {
+    ZBBackend::friends.reset();
+    lastSent.reset();
+}};
 
 void SubmitStatistics(std::vector<platform::Statistic> statistics, const Action& onResult, platform::OnError onFail)
 {
@@ -43,8 +53,25 @@ void ZBBackend::SubmitLeaderboardStat(const std::string& stat, int value, Action
 
 void ZBBackend::SubmitTrophyCount(int playerScore, int matchesPlayed, int wins, int ovr)
 {
+    const ClubStatistics sent{playerScore, matchesPlayed, wins, ovr};
+    lastSent = sent;
     SubmitStatistics(
-        {{"Trophies", playerScore}, {"MatchesPlayed", matchesPlayed}, {"Wins", wins}, {"SquadOverall", ovr}}, {}, {});
+        {{"Trophies", playerScore}, {"MatchesPlayed", matchesPlayed}, {"Wins", wins}, {"SquadOverall", ovr}}, {},
+        [sent](const auto&) {
+            if (lastSent == sent)
+                lastSent.reset();
+        });
+}
+
+void ZBBackend::SubmitClubStatistics()
+{
+    if (!MPCenter::isLoggedIn || !ZBMainData::file)
+        return;
+    const SaveFile& save = *ZBMainData::file;
+    const ZBTrophiesProgressData& league = save.progressData.trophiesProgress;
+    const ClubStatistics now{league.points, league.wins + league.losses, league.wins, save.mySquad.GetOvr()};
+    if (now != lastSent)
+        SubmitTrophyCount(now[0], now[1], now[2], now[3]);
 }
 
 void ZBBackend::RequestLeaderboard(OnResult<platform::Leaderboard> onResult, const std::string& statistic,

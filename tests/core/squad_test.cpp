@@ -1,3 +1,4 @@
+#include "match/zb_bowling_team.h"
 #include "small_roster.h"
 
 #include <gmock/gmock.h>
@@ -30,6 +31,19 @@ TEST_F(SquadTest, TeamIsRatedByRolesAndChemistry)
     team->SetOverallOverride(50);
     EXPECT_EQ(team->Copy()->GetOvr(), 50);
     EXPECT_EQ(ZBTeam::GetOvr(Cards({1, missingId})), 42);
+}
+
+// Without a keeper the weakest bowler keeps, but one of 99 or more is never counted as weak.
+TEST_F(SquadTest, TheKeeperIsTheFirstKeeperElseTheWeakestBowlerUnder99)
+{
+    rows.insert(rows.end(), {{20, "bowl", 40, 100}, {21, "bowl", 40, 99}, {22, "bowl", 40, 40}, {23, "bowl", 41, 40}});
+    LoadRoster();
+    const std::pair<std::vector<int>, int> cases[] = {
+        {{9, 8, 14, 7}, 8}, {{9, 10, 14, 13}, 14}, {{21, 22, 23}, 22}, {{20, 21}, 20}};
+    for (const auto& [side, keeper] : cases) {
+        SCOPED_TRACE(testing::PrintToString(side));
+        EXPECT_EQ(ZBBowlingTeam(Cards(side)).GetKeeper()->intID, keeper);
+    }
 }
 
 TEST_F(SquadTest, TableTeamGrowsWithItsLevel)

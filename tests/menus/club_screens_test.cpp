@@ -373,6 +373,45 @@ TEST_F(ClubScreens, EveryLevelUpIsPaidOnceAndSaved)
     EXPECT_EQ(User().Get(CurrencyType::GD), before + 2 * each);
 }
 
+// On the settings that the backend serves, batting earns a cricketer his experience, the screen shows what was paid,
+// and neither the screen nor a restart pays it again.
+TEST_F(ClubScreens, ThePostMatchSquadShowsTheExperienceThatBattingPaidOnce)
+{
+    const auto experience = [] {
+        std::map<int, int> xp;
+        for (const CricketerPtr& card : Squad().cricketersList)
+            xp[card->id] = card->xp;
+        return xp;
+    };
+    const std::map<int, int> before = experience();
+    const MatchPtr match = FinishFriendly(ZBMatch::Type::aITargetChase, 4);
+    MenuSystemController::CleanRecentlyEndedMatch();
+    std::map<int, int> paid = experience();
+    for (auto& [id, xp] : paid)
+        xp -= before.at(id);
+
+    const CricketerPtr opener = match->GetMyTeam()->cricketerModifieds[0];
+    const CricketerPtr lastIn = match->GetMyTeam()->cricketerModifieds.back();
+    EXPECT_GT(paid.at(opener->id), 0);
+    EXPECT_EQ(paid.at(lastIn->id), 0);
+    for (const auto& [id, xp] : paid)
+        EXPECT_EQ(xp, match->GetCricketerXP(id)) << id;
+
+    for (int opening = 0; opening < 2; ++opening) {
+        Menus().GoToPostMatchSquad(match);
+        ASSERT_TRUE(IsOn(Menu_PostMatchSquad));
+        Tap(robot, "#btnClick");
+        robot.Wait(1);
+        // The walk begins with the last of those who earned, who is the second opener here.
+        const CricketerPtr revealed = match->GetMyTeam()->cricketerModifieds[1];
+        EXPECT_TRUE(Robot::Sees(fmt::format("#txtStat/\"{}\"", paid.at(revealed->id))));
+        Menus().GoBack();
+    }
+    Start();
+    for (const auto& [id, xp] : experience())
+        EXPECT_EQ(xp, before.at(id) + paid.at(id)) << id;
+}
+
 TEST_F(ClubScreens, TheResultsAlwaysHaveAWayOn)
 {
     Menus().GoToResults();

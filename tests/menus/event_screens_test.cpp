@@ -83,6 +83,12 @@ protected:
         Menus().GoToResults();
         Menus().FinishedMatchFlow();
         robot.Wait(3);
+        // Batting paid the side, which the post-match squad shows over the event's screen.
+        EXPECT_TRUE(IsOn(Menu_PostMatchSquad));
+        for (int press = 0; press < 2; ++press) {
+            EXPECT_TRUE(robot.Tap("#btnClick"));
+            robot.Wait(3);
+        }
         return match->GetCompletion(ZBData::starRequirements.Get("runsCume"), "");
     }
 

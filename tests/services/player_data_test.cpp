@@ -77,6 +77,39 @@ TEST_F(PlayerDataTest, AMalformedDailyRewardRecordGivesWayToTheSave)
     EXPECT_EQ(log.errors.size(), 1u);
 }
 
+// What the leaderboards and friend lists read follows the club: from the sign-in of a club that was prepared
+// offline, with each save that changes it, and again after the backend could not take it.
+TEST_F(PlayerDataTest, TheClubsStatisticsFollowItFromTheSignInOn)
+{
+    const auto own = [](const char* statistic) {
+        Answers<platform::Leaderboard> boards;
+        ZBBackend::RequestLeaderboardAroundPlayer(boards.Add(), statistic);
+        Settle();
+        const platform::Leaderboard& board = boards.at(0);
+        const auto entry = std::ranges::find(board, MPCenter::PlayerID, &platform::LeaderboardEntry::playerId);
+        return entry == board.end() ? -1 : entry->statValue;
+    };
+    LoadRoster();
+    GiveEleven(80);
+    Progress().trophiesProgress.points = 1500;
+    ASSERT_TRUE(Connect());
+    EXPECT_EQ(own("Trophies"), 1500);
+    EXPECT_EQ(own("SquadOverall"), Squad().GetOvr());
+
+    SetBackendUp(false);
+    Progress().trophiesProgress.points = 1600;
+    ZBMainData::SaveFile();
+    Settle();
+    SetBackendUp(true);
+    EXPECT_EQ(own("Trophies"), 1500);
+    Progress().trophiesProgress.wins = 1;
+    ZBMainData::SaveFile();
+    Settle();
+    EXPECT_EQ(own("Trophies"), 1600);
+    EXPECT_EQ(own("MatchesPlayed"), 1);
+    EXPECT_EQ(log.errors.size(), 1u);
+}
+
 TEST_F(PlayerDataTest, AFriendIsAddedNicknamedRankedAndRemoved)
 {
     platform::BackendPlayer other(BackendFile(), content, "another device");

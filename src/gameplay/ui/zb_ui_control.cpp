@@ -170,10 +170,11 @@ void ZBUIControl::Setup(ZBGameControl& control)
     displays->GetInChildren<UIScorebox>()->Setup(control);
     debugPanel->Setup(control);
     MarkersSetup();
-    const bool isHeadToHead = control.match->matchType == ZBMatch::Type::pvpHighestScore;
-    btnPause->SetActive(!isHeadToHead);
-    if (isHeadToHead)
+    // The first match has already hidden the button; a head-to-head cannot stop for its opponent either.
+    if (control.match->matchType == ZBMatch::Type::pvpHighestScore) {
+        btnPause->SetActive(false);
         SetupHeadToHead();
+    }
 }
 
 void ZBUIControl::SetupHeadToHead()

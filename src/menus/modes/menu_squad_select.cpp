@@ -2,7 +2,6 @@
 #include "core/cricketer_criteria.h"
 #include "core/zb_main_data.h"
 #include "engine/base/log.h"
-#include "engine/base/reset.h"
 #include "menus/menu_system_controller.h"
 #include "services/zb_analytics.h"
 #include "widgets/debug_ui_player_list.h"
@@ -29,11 +28,13 @@ constexpr float popSeconds = 0.6f;
 constexpr float flashSeconds = 0.5f;
 constexpr float scrollSeconds = 0.3f;
 
-// The side that last went to a match. It outlives the menu scene.
-CricketerList selectedCached;
-const ResetHook resetHook{[] { selectedCached.clear(); }};
-
 using save::Squad;
+
+// The side that last went to a match. It is saved, so that it outlives the menu scene and a restart.
+std::vector<int>& SideRemembered()
+{
+    return save::Progress().specialEventProgressData.lastSidePicked;
+}
 
 CricketerList ClubCricketers()
 {
@@ -297,12 +298,12 @@ void Menu_SquadSelect::SetupForMatch()
 
 void Menu_SquadSelect::PickRemembered()
 {
-    if (Count(selectedCached) != requiredPlayers)
+    if (Count(SideRemembered()) != requiredPlayers)
         return;
     const CricketerList club = ClubCricketers();
-    for (const CricketerPtr& cricketer : selectedCached) {
-        if (luminars::Contains(club, cricketer))
-            AddPlayer(cricketer);
+    for (const int id : SideRemembered()) {
+        if (const auto cricketer = std::ranges::find(club, id, &CricketerModified::id); cricketer != club.end())
+            AddPlayer(*cricketer);
     }
 }
 
@@ -412,7 +413,9 @@ void Menu_SquadSelect::GoToMatch()
 {
     if (!IsCriteriaMet() || !CheckSquadOvr())
         return;
-    selectedCached = selected;
+    SideRemembered().clear();
+    for (const CricketerPtr& cricketer : selected)
+        SideRemembered().push_back(cricketer->id);
     if (const OnSquadPicked onComplete = parameters.onComplete)
         onComplete(parameters.matchData, selected);
     ZBMainData::SaveFile();

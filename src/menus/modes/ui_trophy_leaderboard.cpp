@@ -1,7 +1,6 @@
 #include "menus/modes/ui_trophy_leaderboard.h"
 
 #include "art/figure/zb_logo_creator.h"
-#include "core/zb_main_data.h"
 #include "core/zb_squad.h"
 #include "engine/base/text.h"
 #include "meta/zb_trophies_progress_data.h"
@@ -77,9 +76,6 @@ void UITrophyLeaderboardItem::Set(const LeaderboardEntry& newEntry, std::string_
         std::optional<int> value;
         if (stat != entry.statistics->end())
             value = stat->value;
-        // The backend's rating of the club is only brought up to date by league matches, and a new club's is 0.
-        if (IsMine(entry) && ovrStat == squadOverallStat && ZBMainData::file)
-            value = ZBMainData::file->mySquad.GetOvr();
         ovrParent->SetActive(value.has_value());
         txtOvr->SetText(value ? std::to_string(*value) : "");
     }
