@@ -165,8 +165,8 @@ TEST_F(LeagueScreens, TheDifficultyPickerAnswersOnceAndRemembers)
     const auto record = [&](const auto& answer) { answers.push_back(answer.difficulty); };
     for (const ScreenType picker : {Menu_Popup_Difficulty, Menu_Popup_TrophyLeagueDifficulty}) {
         answers.clear();
-        Menus().menuSystem->GoToMenu(picker, DifficultyParameters{.onComplete = record,
-                                                                  .startingDifficulty = Difficulty::Easy});
+        Menus().menuSystem->GoToMenu(
+            picker, DifficultyParameters{.onComplete = record, .startingDifficulty = Difficulty::Easy});
         ASSERT_TRUE(robot.Tap("\"Play Easy\""));
         // The league's picker has answered once already, as it does on opening at the lowest level.
         EXPECT_THAT(answers, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(Difficulty::Easy)))

@@ -257,7 +257,10 @@ TEST_F(TournamentScreens, EveryStoryIsFilledInAndFitsItsPanel)
 TEST_F(TournamentScreens, OnlyFixturesStillToComeArePreviewed)
 {
     const auto news = [] {
-        return Menus().menuSystem->FindCurrentMenu(Menu_Tournament)->Find("latestNewsItem")->Get<UITournamentNewsItem>();
+        return Menus()
+            .menuSystem->FindCurrentMenu(Menu_Tournament)
+            ->Find("latestNewsItem")
+            ->Get<UITournamentNewsItem>();
     };
 
     // The others play next, and the group's first fixture, the player's, is over.

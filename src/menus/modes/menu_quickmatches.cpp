@@ -1,3 +1,4 @@
+#include "menus/modes/menu_quickmatches.h"
 #include "art/ground/celebrations.h"
 #include "core/zb_main_data.h"
 #include "data/sheet_match.h"
@@ -7,7 +8,6 @@
 #include "match/download_match_data.h"
 #include "match/zb_match.h"
 #include "menus/menu_system_controller.h"
-#include "menus/modes/menu_quickmatches.h"
 #include "menus/modes/event_theming.h"
 #include "menus/modes/ui_event_tokens.h"
 #include "menus/modes/ui_quickmatch_tier.h"
