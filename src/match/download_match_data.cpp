@@ -165,13 +165,9 @@ std::shared_ptr<ZBMatchData> DownloadMatchData::MakeCopyOfMatchData(const ZBMatc
     return copy;
 }
 
-ZBSeries DownloadMatchData::GetSeriesFromSheet(const ZBSeries& series)
+std::vector<const ZBMatchData*> DownloadMatchData::GetSeriesFromSheet(const ZBSeries& series)
 {
-    ZBSeries filled = series;
-    filled.matchesData.clear();
-    for (const ZBMatchData* match : series.GetMatches())
-        filled.matchesData.push_back(*match);
-    return filled;
+    return series.GetMatches();
 }
 
 std::optional<ZBSeries> DownloadMatchData::ReadSeriesFromJSON(std::string_view data)

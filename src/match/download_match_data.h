@@ -46,8 +46,8 @@ public:
     // A definition to change freely. It has not met its opponent yet.
     static std::shared_ptr<ZBMatchData> MakeCopyOfMatchData(const ZBMatchData& matchData);
 
-    // The series with `matchesData` filled from the match table.
-    static ZBSeries GetSeriesFromSheet(const ZBSeries& series);
+    // The series' matches as the match table's own rows, so that a replayed match is the same definition.
+    static std::vector<const ZBMatchData*> GetSeriesFromSheet(const ZBSeries& series);
     // Nothing for text that is no JSON object. A match or reward that cannot be read is logged and left out.
     static std::optional<ZBSeries> ReadSeriesFromJSON(std::string_view data);
     static std::optional<ZBMatchData> GetMatchDataFromJSON(const Json& node);

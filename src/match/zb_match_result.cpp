@@ -141,8 +141,11 @@ std::string ZBMatch::GetCurrentMatchResultText() const
     switch (matchResult) {
     case Result::BattingTeamWon:
         return fmt::format("{} won by {} wickets", winner, BattingTeam().GetWicketsLeft());
-    case Result::BowlingTeamWon:
-        return fmt::format("{} won by {} runs", winner, RunsToWin());
+    case Result::BowlingTeamWon: {
+        // The side that set the target made one run fewer than it.
+        const int margin = RunsToWin() - 1;
+        return margin > 0 ? fmt::format("{} won by {} runs", winner, margin) : winner + " won";
+    }
     case Result::Tie:
         return "Game tied";
     case Result::Team1Won:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/event.h"
+#include "match/zb_match_data.h"
 #include "match/zb_match_tracker.h"
 #include "meta/zb_reward.h"
 
@@ -223,6 +224,8 @@ struct TeamCollectionMatchParameters {
 struct DifficultyParameters {
     MatchDataPtr matchData;
     OnDifficultyPicked onComplete;
+    // Without one, the picker starts on the difficulty last picked.
+    std::optional<ZBMatchData::Difficulty> startingDifficulty;
 };
 
 // Menu_PopupLoadingMatch.

@@ -13,6 +13,7 @@ TournamentCompleteData TournamentCompleteData::From(const TournamentProgressData
         .overs = progress.overs,
         .difficulty = progress.difficulty,
         .didWin = progress.DidPlayerWinTournament(),
+        .title = progress.setup.title,
     };
 }
 

@@ -17,10 +17,12 @@ struct TournamentCompleteData {
     int overs = 0;
     ZBMatchData::Difficulty difficulty = ZBMatchData::Difficulty::Medium;
     bool didWin = false;
+    // An event's cup is offered for a few weeks only, and then this is all that is left of its name.
+    std::string title;
 
     static TournamentCompleteData From(const TournamentProgressData& progress);
 
-    FIELDS(TournamentCompleteData, tournamentID, teamID, overs, difficulty, didWin)
+    FIELDS(TournamentCompleteData, tournamentID, teamID, overs, difficulty, didWin, title)
 };
 
 } // namespace luminars

@@ -28,6 +28,12 @@ bool IsClaimable(const ZBQuestProgression& record)
     return record.IsAvailable() && record.IsCompleted() && !record.isClaimed;
 }
 
+void RefreshRows(ui::Element& list)
+{
+    for (UIQuestItem* row : list.GetAllInChildren<UIQuestItem>())
+        row->Refresh();
+}
+
 void ShowSeasonLogo(ui::Image& image, const std::string& seasonId)
 {
     const std::string logo = ZBBattlepassProgress::GetBattlepassLogoCleanTexture(seasonId);
@@ -287,6 +293,8 @@ bool UIQuestsSummary::SetUpdatedQuestsAfterMatch(const ZBMatch& match, std::shar
     if (automaticallyClaimQuests) {
         for (const auto& record : records)
             book.ClaimProgression(record);
+        // The rows were drawn before the claims, and would offer them again.
+        RefreshRows(*permanentParent);
     }
     return !changed.empty();
 }
@@ -302,8 +310,7 @@ void UIQuestsSummary::Claim(ZBBattlepassProgress& progress, const UIQuestItem::R
         Set(*lastSetData);
     } else {
         // The list after a match has no season to draw itself from again.
-        for (UIQuestItem* row : permanentParent->GetAllInChildren<UIQuestItem>())
-            row->Refresh();
+        RefreshRows(*permanentParent);
     }
     ZBMainData::SaveFile();
     GameFlow::Current().RefreshScreen();

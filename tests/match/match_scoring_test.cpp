@@ -110,7 +110,8 @@ TEST_F(MatchScoring, AChaseEndsOnRunsBeforeBallsOrWickets)
     Play(*lost, std::vector(10, bowled));
     EXPECT_EQ(lost->CheckNextBatter(), nullptr);
     EXPECT_EQ(lost->GetMatchResultText(), "DEFEAT");
-    EXPECT_EQ(lost->GetCurrentMatchResultText(), lost->GetOpponentTeam()->GetName() + " won by 5 runs");
+    // The target is one more than the opponent made, and the chase made nothing.
+    EXPECT_EQ(lost->GetCurrentMatchResultText(), lost->GetOpponentTeam()->GetName() + " won by 4 runs");
     EXPECT_EQ(std::get<const ZBBowler*>(lost->GetPlayerOfTheMatch())->wickets, 6);
     EXPECT_EQ(lost->GetLosingTeam(), lost->GetMyTeam());
 
@@ -118,6 +119,12 @@ TEST_F(MatchScoring, AChaseEndsOnRunsBeforeBallsOrWickets)
     Play(*defended, {6, 6});
     EXPECT_TRUE(defended->DidPlayerWinMatch());
     EXPECT_EQ(defended->GetWinningTeam(), defended->GetPlayerParticipant()->team);
+    EXPECT_EQ(defended->GetCurrentMatchResultText(), defended->GetMyTeam()->GetName() + " won by 7 runs");
+
+    // Level on runs: the target was not reached, but there is no margin to tell.
+    const auto level = Chase(10, 2);
+    Play(*level, {6, 3});
+    EXPECT_EQ(level->GetCurrentMatchResultText(), level->GetOpponentTeam()->GetName() + " won");
 }
 
 TEST_F(MatchScoring, AHeadToHeadCostsTenAWicketAndAllOutLoses)

@@ -32,12 +32,14 @@ TEST_F(MatchTables, EverySeriesHasItsMatchesWithThreeReadableStars)
 {
     std::vector<int> lengths;
     for (const auto& series : ZBData::series) {
-        const auto matches = DownloadMatchData::GetSeriesFromSheet(series).matchesData;
+        const auto matches = DownloadMatchData::GetSeriesFromSheet(series);
         lengths.push_back(Count(matches));
-        for (const ZBMatchData& match : matches) {
-            ASSERT_EQ(Count(match.reqStar), 3) << match.id;
+        for (const ZBMatchData* match : matches) {
+            // The table's own row, which every holder shares.
+            ASSERT_EQ(match, ZBData::match.Find(match->id));
+            ASSERT_EQ(Count(match->reqStar), 3) << match->id;
             for (int star = 0; star < 3; ++star)
-                EXPECT_NE(match.GetStarRequirements(star), "") << match.id;
+                EXPECT_NE(match->GetStarRequirements(star), "") << match->id;
         }
     }
     EXPECT_THAT(lengths, testing::ElementsAre(3, 2, 10, 12, 8, 12, 10, 10, 8, 13, 8, 5, 6, 6, 7, 5, 6, 6, 7));

@@ -2,6 +2,7 @@
 #include "data/sheet_star_requirements.h"
 #include "engine/base/serialize.h"
 #include "match/zb_match.h"
+#include "menus/modes/menu_quickmatches.h"
 #include "menus/modes/ui_trophy_leaderboard.h"
 #include "meta/zb_special_event.h"
 #include "services/mp_center.h"
@@ -100,6 +101,23 @@ protected:
             ASSERT_TRUE(robot.Tap("#benchList/#card[0]"));
     }
 };
+
+TEST(EventMatchRows, TheQuickMatchPriceRowStopsAtTheLastAndTheSlogFestsDoesNot)
+{
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {0, "Quickmatch_00", "Quickmatch_00"},
+        {3, "Quickmatch_03", "Quickmatch_03"},
+        {27, "Quickmatch_27", "Quickmatch_27"},
+        {30, "Quickmatch_27", nullptr},
+    };
+    for (const auto& [index, quickMatch, slogFest] : cases) {
+        const ZBMatchData* row = Menu_Quickmatches::GetMatch(index);
+        ASSERT_TRUE(row) << index;
+        EXPECT_EQ(row->id, quickMatch);
+        const ZBMatchData* own = Menu_Slogfest::GetMatch(index);
+        EXPECT_EQ(own ? own->id : "none", slogFest ? slogFest : "none") << index;
+    }
+}
 
 TEST_F(EventScreensTest, AWinIsScoredOnceOnTheEventPlayedWhicheverIsSelected)
 {

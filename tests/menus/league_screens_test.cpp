@@ -160,6 +160,21 @@ TEST_F(LeagueScreens, TheDifficultyPickerAnswersOnceAndRemembers)
     ask();
     ASSERT_TRUE(robot.Tap("\"Play Hard\""));
     EXPECT_EQ(answers, (std::vector{Difficulty::Hard, Difficulty::Hard}));
+
+    // Both pickers may be told where to start, and that counts as a pick.
+    const auto record = [&](const auto& answer) { answers.push_back(answer.difficulty); };
+    for (const ScreenType picker : {Menu_Popup_Difficulty, Menu_Popup_TrophyLeagueDifficulty}) {
+        answers.clear();
+        Menus().menuSystem->GoToMenu(
+            picker, DifficultyParameters{.onComplete = record, .startingDifficulty = Difficulty::Easy});
+        ASSERT_TRUE(robot.Tap("\"Play Easy\""));
+        // The league's picker has answered once already, as it does on opening at the lowest level.
+        EXPECT_THAT(answers, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(Difficulty::Easy)))
+            << NameOf(picker);
+        EXPECT_EQ(Progress().lastDifficulty, Difficulty::Easy);
+        Progress().lastDifficulty = Difficulty::Hard;
+        Menus().menuSystem->ClosePopupMenu(false);
+    }
 }
 
 TEST_F(LeagueScreens, AFailedSocialSignInLeavesTheAccountUnlinked)

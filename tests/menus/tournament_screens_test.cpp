@@ -10,6 +10,7 @@
 #include "support/tournament_runner.h"
 
 #include <algorithm>
+#include <set>
 
 namespace luminars {
 namespace {
@@ -17,6 +18,7 @@ namespace {
 using enum ScreenType;
 using Difficulty = ZBMatchData::Difficulty;
 using Tournament = std::shared_ptr<TournamentProgressData>;
+using Fixture = TournamentProgressData::Fixture;
 using drive::Robot;
 
 const ZBTournamentData& BuiltIn(const char* id)
@@ -250,6 +252,55 @@ TEST_F(TournamentScreens, EveryStoryIsFilledInAndFitsItsPanel)
     })) << heading;
     EXPECT_EQ(UITournamentNewsItem::ReplaceText("^: * (@) and # beat % and $", {"A", "B", "Ann", "Bob", 7, "50*"}),
               "7: Ann (50*) and A beat Bob and B");
+}
+
+TEST_F(TournamentScreens, OnlyFixturesStillToComeArePreviewed)
+{
+    const auto news = [] {
+        return Menus()
+            .menuSystem->FindCurrentMenu(Menu_Tournament)
+            ->Find("latestNewsItem")
+            ->Get<UITournamentNewsItem>();
+    };
+
+    // The others play next, and the group's first fixture, the player's, is over.
+    const Tournament groups = Enter(BuiltIn("WorldCup15"));
+    const auto othersNext = [&] {
+        return groups->GetNextMatch() && !groups->IsMyMatchNext() &&
+               groups->GetCurrentGroups()[0]->matches.front()->IsDecided();
+    };
+    for (int move = 0; move < 50 && !othersNext(); ++move)
+        AdvanceTournament(*groups, [&](TournamentMatchData& fixture) { Play(*groups, fixture, true); });
+    ASSERT_TRUE(othersNext());
+    ASSERT_TRUE(groups->GetCurrentGroups()[0]->matches.front()->IsDecided());
+    const Fixture coming = groups->GetCurrentGroups()[0]->GetNextMatch();
+    Show(groups);
+    robot.Wait(0.5f);
+    EXPECT_TRUE(Robot::Sees("#latestNewsItem/\"Preview\"")) << news()->txtHeading->GetText();
+    // Every preview names the first side; the played fixture has a side that the coming one has not.
+    const std::string heading = news()->txtHeading->GetText();
+    const auto names = [&](const TournamentTeamData& team) {
+        return heading.find(team.GetTeam()->GetName()) != std::string::npos;
+    };
+    EXPECT_TRUE(names(coming->teamA)) << heading;
+    const TournamentMatchData& played = *groups->GetCurrentGroups()[0]->matches.front();
+    for (const TournamentTeamData* team : {&played.teamA, &played.teamB}) {
+        EXPECT_TRUE(coming->InvolvesTeam(*team) || !names(*team)) << heading;
+    }
+
+    // Every fixture of the stage is over: the news reports them in turn, and previews none of them again.
+    const Tournament done = Enter(BuiltIn("AusIndEng"));
+    while (done->GetNextMatch())
+        AdvanceTournament(*done, [&](TournamentMatchData& fixture) { Play(*done, fixture, true); });
+    Show(done);
+    robot.Wait(0.5f);
+    std::set<std::string> headings;
+    for (int story = 0; story < 6; ++story) {
+        EXPECT_TRUE(Robot::Sees("#latestNewsItem/\"Match report\"")) << story;
+        headings.insert(news()->txtHeading->GetText());
+        robot.Wait(5);
+    }
+    EXPECT_GT(headings.size(), 1u);
 }
 
 TEST_F(TournamentScreens, TheTrophyRoomCountsOnlyRunsThatWereWon)

@@ -270,7 +270,9 @@ TEST_F(Widgets, AfterAMatchThreeQuestsShowAndTheFinishedOnesAreClaimedOnce)
     EXPECT_EQ(summary.GetAllInChildren<UIQuestItem>().size(), 3);
     const int xp = season->Xp();
     EXPECT_GT(xp, 0);
-    ASSERT_TRUE(robot.Tap("#UIQuestItem[1]/#btnClaim"));
+    // Claimed already, so the rows offer nothing more to claim.
+    EXPECT_FALSE(robot.Sees("#btnClaim"));
+    EXPECT_TRUE(robot.Sees("#UIQuestItem[1]/#tick"));
     EXPECT_EQ(season->Xp(), xp);
     EXPECT_EQ(flow.showered, 0);
 }

@@ -72,7 +72,8 @@ private:
     Handle<ui::Element> selected;
 };
 
-// What the two pickers share: the three difficulties over a play button. They start on the one last picked.
+// What the two pickers share: the three difficulties over a play button. They start on the one asked for, or else on
+// the one last picked.
 class DifficultyPicker : public MenuWith<DifficultyParameters> {
 public:
     void Build() override
@@ -95,7 +96,7 @@ public:
                                       league.TrophiesWonLossDifficulty(false, difficulty), difficulty,
                                       [this](Difficulty picked) { OnSelectDifficulty(picked); });
         }
-        SetCurrentDifficulty(Progress().lastDifficulty);
+        SetCurrentDifficulty(parameters.startingDifficulty.value_or(Progress().lastDifficulty));
     }
 
 protected:

@@ -1,3 +1,4 @@
+#include "menus/modes/menu_quickmatches.h"
 #include "art/ground/celebrations.h"
 #include "core/zb_main_data.h"
 #include "data/sheet_match.h"
@@ -36,6 +37,8 @@ namespace color = theme::color;
 constexpr float scoringSeconds = 1.5f;
 constexpr float slideDistance = 120;
 constexpr float sideWidth = 536;
+// The last match row that prices an event's match.
+constexpr int lastPricedMatch = 27;
 
 using save::Progress;
 
@@ -51,68 +54,20 @@ SpecialEventPtr LastEvent()
                        [](const ZBSpecialEvent& evt) { return evt.id == Events().lastEventId; });
 }
 
-// The screen of a quick-match event: its tiers, its leaderboard and the token shop.
-class Menu_Quickmatches : public MenuWith<QuickmatchesParameters> {
-public:
-    void Build() override;
-    void Open() override;
-    void Focus() override;
-
-private:
-    ui::Piece<ui::Element> Summary();
-    ui::Piece<ui::Element> MatchPage();
-    ui::Piece<ui::Element> Surface(std::vector<Handle<ui::Element>>& group);
-
-    void Update() override;
-    void Refresh();
-    void ShowBattlepass();
-    void StartCountdown(DateTime serverTime);
-    void LoadCurrentTier(int tier);
-    void ShowCurrentTier() { LoadCurrentTier(ZBSpecialEventProgressData::GetCurrentTier(*progress, *currentEvent)); }
-
-    void OnStartMatch(int tierIndex, int matchIndex, int rawMatchIndex);
-    void OnSquadSelected(MatchDataPtr matchData, std::vector<CricketerPtr> cricketers);
-    void TellEventIsOver();
-    void DoAfterMatchThings(const ZBMatch& match);
-    void PlayMatchWon();
-
-    std::string LeaderboardName() const;
-    void LoadLeaderboardData();
-    void OnLeaderboardTabOpened();
-    void SetRank(int rank);
-    void SetScore(int score);
-    void OpenShop() { tabGroup->SwitchTab(*tabShop); }
-    void OnShopLoaded();
-
-    Handle<theme::PageView> page;
-    Handle<UITimerLabel> timer;
-    Handle<UIEventTokens> tokens;
-    Handle<UICurrencyButton> currencyHowTo;
-    Handle<UIEventCurrencyPurchasePanel> purchasePanel;
-    Handle<UITrophyLeaderboard> leaderboard;
-    Handle<UIBattlepassButton> btnBattlepass;
-    Handle<UIQuickmatchTier> actualTier;
-    Handle<UITabGroup> tabGroup;
-    Handle<UITabBox> tabMatch, tabLeaderboard, tabShop;
-    Handle<ui::Button> btnPrev, btnNext;
-    Handle<ui::Label> txtLeaderboardRanking, txtScore;
-    Handle<ui::Element> rankingShown, rankingNotRanked, scoreParent, eventOver;
-    Handle<art::ConfettiCannon> animMatchWon;
-    EventTheming theming;
-
-    SpecialEventPtr currentEvent;
-    std::shared_ptr<ZBSpecialEventProgress> progress;
-    int shownTier = 0;
-    bool isWinToCelebrate = false;
-    // Owns the latest request for the player's rank.
-    Scope rankRequest;
-};
-
-// The same screen under another name. Nothing leads to it.
-class Menu_Slogfest : public Menu_Quickmatches {};
+} // namespace
 
 REGISTER_SCREEN(Menu_Quickmatches);
 REGISTER_SCREEN(Menu_Slogfest);
+
+const ZBMatchData* Menu_Quickmatches::GetMatch(int rawMatchIndex)
+{
+    return Menu_Slogfest::GetMatch(std::min(rawMatchIndex, lastPricedMatch));
+}
+
+const ZBMatchData* Menu_Slogfest::GetMatch(int rawMatchIndex)
+{
+    return ZBData::match.Find(fmt::format("Quickmatch_{:02}", rawMatchIndex));
+}
 
 // Layout.
 
@@ -298,6 +253,11 @@ void Menu_Quickmatches::StartCountdown(DateTime serverTime)
         timer->SetTimeExpire(Clock::UtcNow() + (currentEvent->GetEndTime() - serverTime), [this] { Refresh(); });
 }
 
+void Menu_Quickmatches::ShowCurrentTier()
+{
+    LoadCurrentTier(ZBSpecialEventProgressData::GetCurrentTier(*progress, *currentEvent));
+}
+
 void Menu_Quickmatches::LoadCurrentTier(int tier)
 {
     const ZBQuickmatchFormat& format = currentEvent->format;
@@ -456,6 +416,11 @@ void Menu_Quickmatches::SetScore(int score)
     txtScore->SetText(std::to_string(score));
 }
 
+void Menu_Quickmatches::OpenShop()
+{
+    tabGroup->SwitchTab(*tabShop);
+}
+
 void Menu_Quickmatches::OnShopLoaded()
 {
     ZBBackend::GetStoreItems(ZBBackend::StoreEvent, whileEnabled.Guard([this](const StorePackData& store) {
@@ -463,5 +428,4 @@ void Menu_Quickmatches::OnShopLoaded()
     }));
 }
 
-} // namespace
 } // namespace luminars

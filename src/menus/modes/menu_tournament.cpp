@@ -203,15 +203,21 @@ bool Menu_Tournament::RefreshNews(const Fixture& next)
     const bool isMine = progressData->IsMyMatchNext();
     const TournamentGroupData& group = isMine ? *progressData->GetMyGroup() : *progressData->GetCurrentGroups()[0];
     const std::vector<ZBMatchResult>& results = group.matchDatas;
+    const auto latest = [&] {
+        return std::vector(results.rbegin(), results.rbegin() + std::min(newsResultCount, results.size()));
+    };
     if (!isMine || results.empty()) {
-        if (!group.matches.empty())
-            latestNewsItem->Set(*group.matches.front());
-        else if (!next && !results.empty())
-            latestNewsItem->Set(results.front());
+        // Only a fixture still to come is previewed. A group that has played them all has its results to tell.
+        if (const Fixture coming = group.GetNextMatch()) {
+            latestNewsItem->Set(*coming);
+        } else if (!results.empty()) {
+            lastNewsMatches = latest();
+            TriggerNewsCycle(nullptr);
+        }
         return true;
     }
 
-    lastNewsMatches.assign(results.rbegin(), results.rbegin() + std::min(newsResultCount, results.size()));
+    lastNewsMatches = latest();
     if (std::ranges::count(lastNewsMatches, ZBMatchData::ZBMatchResult::Unresolved, &ZBMatchResult::result) > 0)
         return false;
     lastNewsItemIndex = Count(lastNewsMatches) - 1;
@@ -221,11 +227,21 @@ bool Menu_Tournament::RefreshNews(const Fixture& next)
 
 void Menu_Tournament::TriggerNewsCycle(Fixture next)
 {
+    // A fixture that has been played since the cycle began is no longer news to come.
+    if (next && next->IsDecided())
+        next = nullptr;
     if (HasIndex(lastNewsMatches, lastNewsItemIndex)) {
         latestNewsItem->Set(lastNewsMatches[lastNewsItemIndex++]);
     } else if (next) {
         latestNewsItem->Set(*next);
         lastNewsItemIndex = 0;
+    } else if (lastNewsMatches.size() > 1) {
+        // Nothing is to come, so the results go round again.
+        latestNewsItem->Set(lastNewsMatches.front());
+        lastNewsItemIndex = 1;
+    } else {
+        timeSinceNewsCycle = 0;
+        return;
     }
     nextMatchData = std::move(next);
     timeSinceNewsCycle = newsSeconds;

@@ -87,7 +87,9 @@ void UIResultStatsChase::SetMatchStats(const ZBMatch& match)
     // The quests forget their rows when they are switched on, so that comes first.
     questPanel->SetActive(true);
     const auto season = ZBMainData::file->progressData.battlepass.GetCurrentProgress();
-    const bool isTracked = season && !ZBMatchTracker::currentMatchTrackerData.battlepassId.empty();
+    // A match that does not count towards the season moves none of its quests, so they would only stand still.
+    const ZBMatchTracker::ZBMatchTrackerData& record = ZBMatchTracker::currentMatchTrackerData;
+    const bool isTracked = season && !record.battlepassId.empty() && record.countTowardsBattlepass;
     const bool claimsAtOnce = ZBServerSettings::GetBool(ZBServerSettings::QUESTS_AUTOCLAIM);
     if (!isTracked || !quests->SetUpdatedQuestsAfterMatch(match, season, claimsAtOnce)) {
         questPanel->SetActive(false);

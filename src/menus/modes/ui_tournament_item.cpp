@@ -26,14 +26,15 @@ std::string PictureOr(std::string picture, const char* fallback)
     return ui::Pictures::Has(picture) ? picture : fallback;
 }
 
-// The record of an event's cup outlives the event, and then only its id and the player's teams are known.
-ZBTournamentData DefinitionOf(const std::string& id)
+// The record of an event's cup outlives the event, and then only its id, its title and the player's teams are known.
+ZBTournamentData DefinitionOf(const std::string& id, const std::string& title = {})
 {
     if (const ZBTournamentData* row = ZBData::internationalTournaments.Find(id))
         return *row;
     if (const auto evt = Progress().specialEventProgressData.FindTournamentEvent(id))
         return evt->tournamentData;
-    ZBTournamentData unknown{.id = id, .title = id};
+    // A record from before titles were kept has only its id.
+    ZBTournamentData unknown{.id = id, .title = title.empty() ? id : title};
     for (const std::string& team : Progress().GetTeamsWonTournamentWith(unknown)) {
         if (std::ranges::count(unknown.teams, team) == 0)
             unknown.teams.push_back(team);
@@ -116,7 +117,7 @@ UITournamentTrophyItem::UITournamentTrophyItem() : UITournamentItem(Unbuilt{})
 
 void UITournamentTrophyItem::Set(const TournamentCompleteData& record, OnTournamentClick onPicked)
 {
-    const ZBTournamentData definition = DefinitionOf(record.tournamentID);
+    const ZBTournamentData definition = DefinitionOf(record.tournamentID, record.title);
     Set(definition, std::move(onPicked));
     cup->SetPicture(TournamentCup(definition));
 
