@@ -10,8 +10,9 @@
 
 namespace luminars {
 
-// The accessor name of each key: the key without blanks, hyphens, dots and apostrophes, with its first character in
-// lower case. A name that is taken gets a two-digit suffix counting from 01.
+// The accessor name of each key: the key with only its letters, digits and underscores, and its first character in
+// lower case; the others keep their case ("Port of Spain" gives portofSpain). A name that is taken gets a two-digit
+// suffix counting from 01.
 std::vector<std::string> AccessorNames(const std::vector<std::string_view>& keys);
 
 // A built-in table. Its rows are made on first use, never change and never move. A row's key is its `id`, or what its

@@ -94,8 +94,9 @@ void MenuGroup::Show()
 {
     if (hideObject)
         SetActive(true);
-    if (!std::exchange(isOpen, true))
-        SlideChildrenIn();
+    // Also on a screen that is open already, so that one slides in again when a popup over it is left.
+    isOpen = true;
+    SlideChildrenIn();
 
     if (!backButton)
         return;

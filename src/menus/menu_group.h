@@ -32,7 +32,7 @@ public:
     // Where back leads when there is no history.
     virtual std::optional<ScreenType> PreviousScreenFallback() const { return ScreenType::Menu_MainHubScreen; }
 
-    // Slides the children in, unless the screen is open already, and wires the back button.
+    // Slides the children in, and wires the back button. Each Focus does it, also on a screen that is open.
     void Show();
     static void ToggleTopBar(bool show);
     void ClearBackButton();

@@ -453,7 +453,8 @@ void Menu_MainHubScreen::ShowEvents()
 void Menu_MainHubScreen::ShowBattlepass()
 {
     const auto season = Progress().GetCurrentBattlepass();
-    battlepass->SetActive(season && Progress().CanSeeBattlepass());
+    // The button itself stays empty while the pass is not to be seen.
+    battlepass->SetActive(season != nullptr);
     if (!season)
         return;
     Log::Info("Current battle pass: {}", season->id);

@@ -7,6 +7,7 @@
 #include "core/zb_logo.h"
 #include "core/zb_team.h"
 #include "data/sheet_kits.h"
+#include "data/sheet_logos.h"
 #include "data/sheet_team.h"
 #include "engine/gfx/camera.h"
 #include "engine/scene/scenes.h"
@@ -214,21 +215,23 @@ TEST_F(FigureTest, KitIconsComeOneAfterAnotherInTheirColours)
     EXPECT_EQ(icons[0].At(5, 5).a, 0);
 }
 
-TEST_F(FigureTest, TheLogoViewShowsLogosThatOnlyTheBackendLists)
+TEST_F(FigureTest, TheLogoViewShowsOnlyTheLogosOfTheBuiltInTable)
 {
-    ZBLogo served = *ZBBackend::GetLogos().back();
+    const ZBLogo& builtIn = *ZBData::logos.Find(team.logoTexture);
+    ZBLogo served = ZBData::logos[ZBData::logos.Length() - 1];
     served.id = "served";
-    ZBBackend::logosFromServer.push_back(&served);
+    ZBLogo renamed = builtIn;
+    renamed.iconPath = served.iconPath;
+    ZBBackend::logosFromServer = {&served, &renamed};
 
     ZBLogoCreator view;
     view.SetLogo(team);
-    const std::string teamPicture = ZBBackend::GetLogo(team.logoTexture)->GetTexture();
-    view.SetLogo("unknown");
-    view.SetLogo("");
-    EXPECT_EQ(view.GetPicture(), teamPicture);
-    view.SetLogo("served");
-    EXPECT_EQ(view.GetPicture(), served.GetTexture());
-    EXPECT_NE(view.GetPicture(), teamPicture);
+    EXPECT_EQ(view.GetPicture(), builtIn.GetTexture()) << "the table's row, not the backend's";
+    for (const char* id : {"unknown", "", "served"}) {
+        view.SetLogo(id);
+        EXPECT_EQ(view.GetPicture(), builtIn.GetTexture()) << id;
+    }
+    ZBBackend::logosFromServer.clear();
 }
 
 } // namespace

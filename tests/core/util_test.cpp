@@ -3,6 +3,7 @@
 #include "core/zb_kit.h"
 #include "core/zb_logo.h"
 #include "core/zb_util.h"
+#include "data/sheet_cities.h"
 #include "data/sheet_nationality.h"
 #include "data/sheet_player_card_type.h"
 #include "data/sheet_storage.h"
@@ -20,8 +21,11 @@ using UtilTest = RulesFixture;
 
 TEST(Tables, KeysAreExactAndAccessorsFollowTheNamingRule)
 {
-    EXPECT_THAT(AccessorNames({"Abu Dhabi", "pack-store.80", "HYPE UP", "Fire", "Fire", "hair_none"}),
-                ElementsAre("abuDhabi", "packstore80", "hYPEUP", "fire", "fire01", "hair_none"));
+    EXPECT_THAT(AccessorNames({"Abu Dhabi", "pack-store.80", "HYPE UP", "Fire", "Fire", "hair_none", "Port of Spain",
+                               "Saint George's", "LorcanO'Rathellan", "a&b+c/d"}),
+                ElementsAre("abuDhabi", "packstore80", "hYPEUP", "fire", "fire01", "hair_none", "portofSpain",
+                            "saintGeorges", "lorcanORathellan", "abcd"));
+    EXPECT_EQ(ZBData::cities.FindByAccessor("saintGeorges"), ZBData::cities.Find("Saint George's"));
     EXPECT_FALSE(ZBData::playerCardType.ContainsKey("Bronze"));
     EXPECT_EQ(&ZBData::playerCardType.Bronze(), &ZBData::playerCardType[24]);
     EXPECT_EQ(ZBData::nationality.Length(), 23);

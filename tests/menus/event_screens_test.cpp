@@ -222,6 +222,7 @@ TEST_F(EventScreensTest, TheFirstLeagueCannotPlayEvents)
 {
     Progress().trophiesProgress.points = 0;
     Menus().menuSystem->RefreshMenu();
+    robot.Wait(1);
     EXPECT_TRUE(Robot::Sees("#lockedProgress"));
     EXPECT_FALSE(robot.Tap("#specialEventControl/#btnQuickmatch"));
 }

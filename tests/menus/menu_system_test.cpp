@@ -36,6 +36,24 @@ TEST_F(MenusTest, BackClosesOnlyTheTopPopup)
     EXPECT_EQ(Stack().PrevMenu(), nullptr) << "the intro is not remembered";
 }
 
+TEST_F(MenusTest, AScreenSlidesInAgainWhenAPopupOverItIsLeft)
+{
+    MenuGroup* hub = Stack().CurrentMenu();
+    robot.Wait(2);
+    const ui::Element& first = *hub->Items().at(0);
+    ASSERT_EQ(first.Offset().x, 0);
+    Menus().GoToSettings();
+    robot.Wait(1);
+    EXPECT_EQ(first.Offset().x, 0) << "a popup leaves the screen under it where it is";
+
+    Back();
+    robot.Wait(0.1f);
+    EXPECT_TRUE(IsOn(Menu_MainHubScreen));
+    EXPECT_GT(first.Offset().x, 50);
+    robot.Wait(1);
+    EXPECT_EQ(first.Offset().x, 0);
+}
+
 TEST_F(MenusTest, AFullScreenClosesThePopupsAndTheScreenUnderThem)
 {
     MenuGroup* hub = Stack().CurrentMenu();

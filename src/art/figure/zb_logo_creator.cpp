@@ -2,13 +2,14 @@
 
 #include "core/zb_logo.h"
 #include "core/zb_team.h"
-#include "services/zb_backend.h"
+#include "data/sheet_logos.h"
 
 namespace luminars {
 
 void ZBLogoCreator::SetLogo(std::string_view logoTexture)
 {
-    if (const ZBLogo* logo = ZBBackend::GetLogo(logoTexture)) {
+    // The built-in table only: a logo that only the backend lists has no picture of its own here.
+    if (const ZBLogo* logo = logoTexture.empty() ? nullptr : ZBData::logos.Find(logoTexture)) {
         SetPicture(logo->GetTexture());
         SetColor(Color::White());
     }
