@@ -120,9 +120,14 @@ ZBGameBall::Parts ZBGameBall::AddTo(Node& parent)
     streak.timeSource = TimeManager::DeltaTime;
     leather.AddComponent<KeepVisible>(streak);
 
+    // A soft spread with a firm middle: the middle says where the ball is over the ground, and the spread, which
+    // grows with the height, how high.
     Node& shadow = parent.CreateChild("ballShadow");
-    auto& spot = shadow.AddComponent<gfx::Sprite>(gfx::Texture::SoftDot(), Vec2(0.5f), gfx::Sprite::Facing::Ground);
-    spot.material.color = Color::Black().WithAlpha(0.6f);
+    auto& spread = shadow.AddComponent<gfx::Sprite>(gfx::Texture::SoftDot(), Vec2(0.6f), gfx::Sprite::Facing::Ground);
+    spread.material.color = Color::Black().WithAlpha(0.45f);
+    auto& middle = shadow.CreateChild("middle").AddComponent<gfx::Sprite>(gfx::Texture::SoftDot(), Vec2(0.26f),
+                                                                          gfx::Sprite::Facing::Ground);
+    middle.material.color = Color::Black().WithAlpha(0.75f);
     shadow.AddComponent<gfx::Particles>(art::effect::Dust(), false).timeSource = TimeManager::DeltaTime;
     return {.ball = ball, .model = model, .shadow = shadow};
 }

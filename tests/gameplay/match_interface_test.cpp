@@ -278,6 +278,36 @@ TEST_F(MatchInterface, TheMeterNamesTheTiming)
     EXPECT_FALSE(Sees("#txtValue"));
 }
 
+TEST_F(MatchInterface, TheRingOnTheBallGrowsWhenAShotNowWouldBePerfectAndStaysAfterTheShot)
+{
+    // The player bowls, so no delivery comes to report its own timing.
+    OpenAtTheCrease({.bowlInsteadOfBat = true});
+    const Node& ring = *UI().Find("indicatorImage");
+    const auto report = [](float timing, bool isShown) {
+        ZBGameBatter::OnFinishPoweringUp.Raise({.timing = timing, .timingRaw = 1, .showBallTiming = isShown});
+    };
+
+    report(1, false);
+    robot.Step();
+    EXPECT_FALSE(ring.IsActiveInHierarchy()) << "only while the assist is on";
+    const std::pair<float, float> scales[] = {{0.84f, 2}, {0.8f, 1}, {0.2f, 1}};
+    for (const auto& [timing, scale] : scales) {
+        report(timing, true);
+        EXPECT_TRUE(ring.IsActiveInHierarchy()) << timing;
+        EXPECT_FLOAT_EQ(ring.LocalScale().x, scale) << timing;
+    }
+
+    ZBGameBatter::OnHitBall.Raise({.timing = 0.9f, .wrongShotMultiplier = 1});
+    robot.Wait(0.9f);
+    EXPECT_TRUE(ring.IsActiveInHierarchy()) << "a second after the shot";
+    robot.Wait(0.2f);
+    EXPECT_FALSE(ring.IsActiveInHierarchy());
+
+    report(1, true);
+    ZBGameBatter::OnHitBall.Raise({.timing = 1, .wrongShotMultiplier = 0.4f});
+    EXPECT_FALSE(ring.IsActiveInHierarchy()) << "a wrong shot hides it at once";
+}
+
 TEST_F(MatchInterface, EachZoneHasTheColourOfAShotAimedAtIt)
 {
     using Hexagon = UIGameplayBattingHexagon;

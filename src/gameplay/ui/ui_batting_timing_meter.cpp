@@ -27,9 +27,10 @@ constexpr std::array circleReach{0.8f, 0.25f, 0.17f, 0.1f, 0.0f};
 
 // The ring promises a little more than the swing will give, since the player has yet to react.
 constexpr float liveTimingFactor = 1.2f;
-constexpr float scaleWhenPerfect = 1.6f;
+constexpr float scaleWhenPerfect = 2;
 constexpr float liveSeconds = 0.02f;
-constexpr float keepCircleTimer = 0.35f;
+// After the shot it flies off with the ball in the colour of the timing.
+constexpr float keepCircleTimer = 1;
 
 float ReachOf(TimingGrade grade)
 {
@@ -189,8 +190,19 @@ void UIBattingTimingMeter::Update()
 
 UIBallTrackingTimingIndicator::UIBallTrackingTimingIndicator()
 {
-    ui::Edit(*this).Size(52).Add(
-        ui::Box({.radius = broadcast::round, .outline = color::text, .outlineWidth = 6}).Hidden().BIND(indicatorImage));
+    constexpr float size = 52;
+    constexpr float width = 6;
+    // A dark rim either side, so that the green of a good moment stands out from the green of the zones and the
+    // grass, and the red of a bad one from the pitch.
+    const ui::BoxStyle rim{.radius = broadcast::round, .outline = color::deep.WithAlpha(0.8f), .outlineWidth = width};
+    ui::Edit(*this).Size(size).Add(
+        ui::Stack(
+            ui::Box(rim).Size(size + width).CenterOn(ui::anchor::center),
+            ui::Box(rim).Size(size - width).CenterOn(ui::anchor::center),
+            ui::Box({.radius = broadcast::round, .outline = color::text, .outlineWidth = width}).Cover().BIND(ring))
+            .Cover()
+            .Hidden()
+            .BIND(indicatorImage));
 }
 
 void UIBallTrackingTimingIndicator::Follow(Node& ball)
@@ -211,7 +223,7 @@ void UIBallTrackingTimingIndicator::SetValue(const PowerUp& powerup)
     if (!powerup.showBallTiming)
         return;
     const TimingGrade grade = GradeOf(powerup.timing * liveTimingFactor);
-    indicatorImage->box.outline = ColorOf(grade);
+    ring->box.outline = ColorOf(grade);
     indicatorImage->SetLocalScale(grade == TimingGrade::Perfect ? scaleWhenPerfect : 1);
     indicatorImage->SetActive(true);
     hideTimer = liveSeconds;
@@ -222,7 +234,7 @@ void UIBallTrackingTimingIndicator::SwingBat(const StructHitBall& hitBall)
     if (hitBall.wrongShotMultiplier < wrongShotBelow)
         indicatorImage->SetActive(false);
     else
-        indicatorImage->box.outline = ColorOf(GradeOf(hitBall.timing));
+        ring->box.outline = ColorOf(GradeOf(hitBall.timing));
     hideTimer = keepCircleTimer;
 }
 

@@ -55,6 +55,7 @@ private:
     void SwingBat(const StructHitBall& hitBall);
 
     Handle<ui::Element> indicatorImage;
+    Handle<ui::Element> ring;
     // In game time.
     float hideTimer = 0;
 };

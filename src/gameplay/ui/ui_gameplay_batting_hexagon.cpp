@@ -228,8 +228,12 @@ void UIGameplayBattingHexagon::ClearOptions()
 UIGameplayBallMarker::UIGameplayBallMarker() : Node("UIGameplayBallMarker"), target(outOfSight)
 {
     constexpr float radius = 0.6f;
-    AddRing(*this, "ring", radius, 0.12f, color::text);
+    constexpr float width = 0.12f;
+    // A dark rim round the white one keeps it sharp on the pale pitch, and the dot in the middle marks the spot.
+    AddRing(*this, "rim", radius + width, width, color::deep.WithAlpha(0.7f));
+    AddRing(*this, "ring", radius, width, color::text);
     AddMark(*this, "imgFill", gfx::Disc(radius), color::info.WithAlpha(0.55f), outlineOrder);
+    AddMark(*this, "spot", gfx::Disc(width), color::text, ringOrder);
     SetLocalScale(0);
 }
 
