@@ -117,11 +117,11 @@ void AddAngles(Node& parent, const ZBGameControl& control)
         // It comes in behind the bowler, and settles where all the ground round the striker can be aimed at.
         {Key::A_RunningIn, Still({0, 7.5f, -19.5f}), Still({0, 0, 3.8f}), 26.5f, 1.2f, 1.6f},
         {.name = Key::A_AfterBall,
-         .eye = [=](float) { return line().Eye(0.72f * line().length - 13, 2, 5.5f + 0.7f * line().ball.y); },
+         .eye = [=](float) { return line().Eye(0.72f * line().length - 13, 2, 5.5f + 1.1f * line().ball.y); },
          .fieldOfView = 38,
          .turnSpeed = 18},
         {.name = Key::A_AfterBall_FollowBall,
-         .eye = [=](float) { return line().Eye(0.8f * line().length - 10, -4, 2.5f + 0.85f * line().ball.y); },
+         .eye = [=](float) { return line().Eye(0.8f * line().length - 10, -4, 3.5f + 1.15f * line().ball.y); },
          .fieldOfView = 48,
          .turnSpeed = 18},
         {Key::A_Bowled,
