@@ -6,8 +6,10 @@
 #include "engine/host/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/world_anchor.h"
 #include "gameplay/ui/match_popups.h"
 #include "gameplay/ui/runs_panels.h"
+#include "gameplay/ui/ui_gameplay_batting_hexagon.h"
 #include "gameplay/zb_game_ball.h"
 #include "gameplay/zb_game_camera.h"
 #include "gameplay/zb_game_control.h"
@@ -34,11 +36,15 @@ bool IsShownOver(const Node& node)
     return true;
 }
 
-// The panels that a boundary or a wicket brings up belong over the ball.
-bool IsAllowedOverBall(const ui::Element& element)
+// The panels that a boundary or a wicket brings up belong over the ball. So do the tags that float over the
+// players in the scene: the ball passes behind them as it passes behind the players. The mark under the player's
+// own finger is where he chose to press.
+bool IsAllowedOverBall(ui::Element& element)
 {
-    for (const ui::Element* each = &element; each; each = each->ParentElement()) {
-        if (dynamic_cast<const ZBUIBoundaryPanel*>(each) || dynamic_cast<const ZBUIBatterOutPanel*>(each))
+    for (ui::Element* each = &element; each; each = each->ParentElement()) {
+        if (dynamic_cast<const ZBUIBoundaryPanel*>(each) || dynamic_cast<const ZBUIBatterOutPanel*>(each) ||
+            dynamic_cast<const UIFingerControl*>(each) ||
+            each->Get<ui::WorldAnchor>())
             return true;
     }
     return false;
@@ -67,7 +73,7 @@ std::string WhyBallIsUnseen(const ZBGameControl& control)
         return "the ball is outside the picture";
     const Vec2 point = ui::Canvas::FromPixels(*pixel);
     for (const Sighting& sighting : Survey()) {
-        const ui::Element& element = *sighting.element;
+        ui::Element& element = *sighting.element;
         if (sighting.VisiblePart().Contains(point) && Opacity(element) >= leastOpacity && !IsAllowedOverBall(element))
             return fmt::format("the ball at {:.0f},{:.0f} is covered by {}", point.x, point.y, Describe(element));
     }
@@ -86,7 +92,10 @@ std::string CameraName()
 // Between the release and the dead ball.
 bool IsBallLive(const ZBGameControl& control)
 {
-    return control.gameBall->ballStatus != ZBGameBall::BallStatus::Dead && !control.IsBallDead();
+    using enum ZBGameControl::ThisBallState;
+    const ZBGameControl::ThisBallState state = control.CurrentState();
+    return (state == BallDelivery || state == Followthrough) && !control.IsBallDead() &&
+           control.gameBall->ballStatus != ZBGameBall::BallStatus::Dead;
 }
 
 Status WatchBall(Session&, const Arguments& arguments)
