@@ -43,8 +43,7 @@ bool IsAllowedOverBall(ui::Element& element)
 {
     for (ui::Element* each = &element; each; each = each->ParentElement()) {
         if (dynamic_cast<const ZBUIBoundaryPanel*>(each) || dynamic_cast<const ZBUIBatterOutPanel*>(each) ||
-            dynamic_cast<const UIFingerControl*>(each) ||
-            each->Get<ui::WorldAnchor>())
+            dynamic_cast<const UIFingerControl*>(each) || each->Get<ui::WorldAnchor>())
             return true;
     }
     return false;
