@@ -124,16 +124,19 @@ void AddAngles(Node& parent, const ZBGameControl& control)
     const Shot shots[] = {
         // Between balls, and while an opponent is awaited, it swings slowly in behind the bowler.
         {Key::A_Waiting, Swing(34, 7.2f, 200, 180, 2.5f), Still({0, 0, -4}), 26},
-        // It comes in behind the bowler, and settles where all the ground round the striker can be aimed at.
-        {Key::A_RunningIn, Still({0, 7.5f, -19.5f}), Still({0, 0, 3.8f}), 26.5f, 1.2f, 1.6f},
+        // It comes in behind the bowler, and settles where all the ground round the striker can be aimed at, far enough
+        // back that the bowler's action stands above the score bar.
+        {Key::A_RunningIn, Still({0, 7.8f, -27}), Still({0, 0, -0.5f}), 23, 1.2f, 1.6f},
+        // The follow-through looks down on the ball, so that it is seen against the grass and the crowd rather than
+        // the sky and the floodlights, and turns quickly enough to keep it in the picture on a narrow screen.
         {.name = Key::A_AfterBall,
-         .eye = [=](float) { return line().Eye(0.72f * line().length - 13, 2, 5.5f + 0.7f * line().ball.y); },
+         .eye = [=](float) { return line().Eye(0.72f * line().length - 13, 2, 5.5f + 1.1f * line().ball.y); },
          .fieldOfView = 38,
-         .turnSpeed = 18},
+         .turnSpeed = 30},
         {.name = Key::A_AfterBall_FollowBall,
-         .eye = [=](float) { return line().Eye(0.8f * line().length - 10, -4, 2.5f + 0.85f * line().ball.y); },
+         .eye = [=](float) { return line().Eye(0.8f * line().length - 10, -4, 3.5f + 1.15f * line().ball.y); },
          .fieldOfView = 48,
-         .turnSpeed = 18},
+         .turnSpeed = 30},
         {Key::A_Bowled,
          [=](float s) {
              return wicket + side() * Drift({-2.6f, 1, -6}, {-2, 0.9f, -4.4f}, 2)(s);

@@ -24,6 +24,7 @@ void ZBCutscene::PlayCutscene(float duration, Action whenComplete)
     control->gameBatter->SetScale(true);
     UseOwnCamera(true);
     Follow();
+    OnPlay.Raise();
 }
 
 void ZBCutscene::UseOwnCamera(bool isUsed)

@@ -18,6 +18,8 @@ public:
 
     // The duration is in game time.
     virtual void PlayCutscene(float duration, Action whenComplete);
+    // The picture is a cutscene's from now on, so what was shown of the shot goes.
+    static inline Event<> OnPlay;
     // Ends it without completing it.
     void Clear();
     bool IsPlaying() const { return GetNode().IsActive(); }

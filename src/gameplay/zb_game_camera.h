@@ -76,6 +76,7 @@ public:
     void Follow(Node& newTarget) { target = newTarget; }
     void Shake(float intensity, float decay) const;
     void UpdateLogic();
+    std::string_view CurrentAngle() const { return currentAngle; }
 
 private:
     Handle<gfx::Camera> thisCamera;

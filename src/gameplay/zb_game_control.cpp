@@ -34,7 +34,7 @@ constexpr int staminaLessonBalls = 5;
 // Where the player is not asked to tap for the next ball.
 constexpr float secondsBeforeNextBall = 1;
 constexpr float secondsBeforeCameraChoice = 0.2f;
-constexpr float secondsBeforeCameraFollows = 0.35f;
+constexpr float secondsBeforeCameraFollows = 0.12f;
 constexpr float slowMotionRecoveryRate = 0.4f;
 
 void TrackMatchStart(const ZBMatch& match, float difficulty)

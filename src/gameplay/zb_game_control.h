@@ -40,6 +40,8 @@ public:
     // By a result or a forfeit.
     bool HasEnded() const { return hasEndedMatch || isQuitting; }
     ThisBallState CurrentState() const { return currentState; }
+    // From the first outcome of a ball until the ball is finished.
+    bool IsBallDead() const { return isBallDead; }
     // The opponent's strength, from 0 to 1.
     float Difficulty() const;
     float GetDifficultyBasedOnOvers() const;

@@ -34,6 +34,14 @@ check 2 'cannot read' 'include nowhere.steps'
 check 1 'either up or down' 'backend sideways'
 check 1 'no readable save file' 'saved userData'
 
+# A hidden ball fails the watch on the ball, from the first frame after the release.
+output=$(printf '%s\n' 'allow "File invalid"' 'match chase' 'watch-ball hide' 'bat perfect 1' | "$driver" --scene empty - 2>&1)
+code=$?
+if [ $code != 1 ] || [[ $output != *'watch-ball: the ball is hidden'* ]]; then
+    printf 'Wanted exit code 1 and a hidden ball from watch-ball hide\nGot %s:\n%s\n\n' $code "$output"
+    status=1
+fi
+
 prepared=$(mktemp -d)
 trap 'rm -r "$prepared"' EXIT
 echo '{"zbu": {"club": {"name": "Leeds Owls", "scores": [4, 6]}}}' >"$prepared/tog_3.zbu"

@@ -74,15 +74,19 @@ TEST_F(MatchPlay, TheBatMeetsTheBallAndItGoesWhereItWasAimedForBothHands)
             ASSERT_TRUE(Ball().IsStruck());
             EXPECT_NEAR(Degrees(std::atan2(Ball().velocity.x, Ball().velocity.z)), degrees, 3);
 
+            // Seen from where the player batted, before the camera cuts away to follow the ball.
+            const auto onScreen = [](Vec3 point) { return Control().mainCamera->WorldToScreen(point)->x; };
+            std::optional<bool> wentRight;
             float nearest = 100;
             for (int step = 0; step < 12; ++step) {
                 const Vec3 bat = Control().creatorBatter1->SweetSpotPosition();
                 nearest = std::min(nearest, glm::distance(bat, Ball().ShownPosition()));
+                if (step == 6)
+                    wentRight = onScreen(Ball().Position()) > onScreen(Control().batter1->Position());
                 robot.Step();
             }
             EXPECT_LT(nearest, 0.3f);
-            const auto onScreen = [](Vec3 point) { return Control().mainCamera->WorldToScreen(point)->x; };
-            EXPECT_EQ(onScreen(Ball().ShownPosition()) > onScreen(Control().batter1->Position()), degrees > 0);
+            EXPECT_EQ(wentRight, degrees > 0);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/world_anchor.h"
 #include "gameplay/time_manager.h"
 #include "gameplay/ui/broadcast.h"
+#include "gameplay/zb_cutscene.h"
 #include "gameplay/zb_game_batter.h"
 #include "gameplay/zb_game_control.h"
 
@@ -143,6 +144,7 @@ void UIBattingTimingMeter::OnEnable()
     ZBGameBatter::OnBatNewBall.Subscribe(whileEnabled, [this](const EvtBatNewBall&) { Hide(); });
     ZBGameBatter::OnHitBall.Subscribe(whileEnabled, [this](const StructHitBall& hitBall) { SwingBat(hitBall); });
     ZBGameControl::OnNewBall.Subscribe(whileEnabled, [this] { Hide(); });
+    ZBCutscene::OnPlay.Subscribe(whileEnabled, [this] { Hide(); });
 }
 
 void UIBattingTimingMeter::Show()
