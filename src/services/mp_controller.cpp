@@ -69,7 +69,7 @@ void OnLoginSuccess(const platform::LoginResult& result)
     MPCenter::PlayerName = result.displayName;
     platform::Get().gameServices.Authenticate(Scope::Process().Guard(ProcessAuthentication));
 
-    // A name is kept when it is one of ours, made from the id, or one the player chose; any other is replaced.
+    // A name that begins with "p", as ours do, or one the player chose is kept; any other is replaced.
     const bool isChosen = ZBMainData::file && ZBMainData::file->userData.hasChangedUsername;
     const bool isKept = result.displayName.starts_with('p') || (isChosen && !result.displayName.empty());
     if (result.newlyCreated || !isKept)
