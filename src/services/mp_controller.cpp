@@ -69,7 +69,10 @@ void OnLoginSuccess(const platform::LoginResult& result)
     MPCenter::PlayerName = result.displayName;
     platform::Get().gameServices.Authenticate(Scope::Process().Guard(ProcessAuthentication));
 
-    if (result.newlyCreated || result.displayName.empty())
+    // A name that begins with "p", as ours do, or one the player chose is kept; any other is replaced.
+    const bool isChosen = ZBMainData::file && ZBMainData::file->userData.hasChangedUsername;
+    const bool isKept = result.displayName.starts_with('p') || (isChosen && !result.displayName.empty());
+    if (result.newlyCreated || !isKept)
         MPController::SetName(result.playerId, firstNameLength);
     if (result.newlyCreated && ZBMainData::file) {
         const auto& trophies = ZBMainData::file->progressData.trophiesProgress;

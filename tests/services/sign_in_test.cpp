@@ -9,7 +9,7 @@ namespace {
 
 using SignInTest = SmallBackendTest;
 
-TEST_F(SignInTest, ANewPlayerIsNamedAfterTheirIdAndKeepsANameTheyChoose)
+TEST_F(SignInTest, ANewPlayerIsNamedAfterTheirIdAndKeepsOnlyOurNamesOrOneTheyChose)
 {
     ASSERT_TRUE(SignInAndWait());
     Settle();
@@ -18,13 +18,26 @@ TEST_F(SignInTest, ANewPlayerIsNamedAfterTheirIdAndKeepsANameTheyChoose)
     EXPECT_TRUE(MPController::IsAuthenticated());
     EXPECT_TRUE(User().usesGooglePlayGames);
 
-    ZBBackend::SetUsername("Night Watch", {}, {});
-    Settle();
-    Restart();
-    ASSERT_TRUE(SignInAndWait());
-    Settle();
-    EXPECT_EQ(MPCenter::PlayerID, id);
-    EXPECT_EQ(MPCenter::PlayerName, "Night Watch");
+    const std::string ours = "p" + id.substr(0, 6);
+    const struct {
+        std::string name;
+        bool isChosen;
+        std::string after;
+    } cases[] = {{"Night Watch", true, "Night Watch"},
+                 {"pace.attack", false, "pace.attack"},
+                 {"Night Watch", false, ours},
+                 {"Pace", false, ours}};
+    for (const auto& [name, isChosen, after] : cases) {
+        ZBBackend::SetUsername(name, {}, {});
+        User().hasChangedUsername = isChosen;
+        ZBMainData::SaveFile();
+        Settle();
+        Restart();
+        ASSERT_TRUE(SignInAndWait());
+        Settle();
+        EXPECT_EQ(MPCenter::PlayerID, id);
+        EXPECT_EQ(MPCenter::PlayerName, after) << name << (isChosen ? ", chosen" : "");
+    }
 }
 
 TEST_F(SignInTest, ATakenNameGrowsUntilTheIdRunsOut)

@@ -274,6 +274,11 @@ void ZBGameTutorial::TriggerTutorialUI()
 
 void ZBGameTutorial::OnNewBall()
 {
+    // A missed guided ball comes round again. Without its lesson the ball would stop with nothing on screen to say
+    // where to aim or how, so the lesson is shown again when the ball stops.
+    if (IsGuided() && triggeredUIStage == currentStage)
+        triggeredUIStage = Stage::Run;
+
     if (currentStage == Stage::PowerHit)
         ChangeTutorialStage(Stage::OkayCompleteMatchPls);
     else if (currentStage != Stage::Timing && currentStage != Stage::Hexagon)
