@@ -398,7 +398,7 @@ void Menu_Season::ShowBoard()
     questsBoard->SetActive(board == Board::Quests);
     seasonBoard->SetActive(board == Board::Season);
     if (board == Board::Quests)
-        quests->SetBattlepassData(Progress().battlepass);
+        quests->ShowCurrent(Progress().battlepass);
 }
 
 void Menu_Season::UpdateTime(DateTime date)

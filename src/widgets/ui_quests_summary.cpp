@@ -200,6 +200,18 @@ void UIQuestsSummary::SetBattlepassData(ZBBattlepassData& data)
         ShowSeasonLogo(*unlockBPLogo, season->id);
 }
 
+void UIQuestsSummary::ShowCurrent(ZBBattlepassData& data)
+{
+    // The session's countdown runs only while the panel is shown, so a session that ended while it was hidden has
+    // fetched nothing, and its countdown is not started again for a time that has passed.
+    const auto progress = data.GetCurrentProgress();
+    if (progress &&
+        ZBBattlepassProgress::GetDayExpiryTime(progress->lastTime) <= ZBBackend::CalculateServerTimeCached())
+        Set(data);
+    else
+        SetBattlepassData(data);
+}
+
 void UIQuestsSummary::ShowSeason(ZBBattlepassData& data)
 {
     lastSetData = &data;

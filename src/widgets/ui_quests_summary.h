@@ -53,6 +53,9 @@ public:
     // The data is the save's own. The first of these downloads the seasons, and the second does not.
     void Set(ZBBattlepassData& data);
     void SetBattlepassData(ZBBattlepassData& data);
+    // For a panel that is being shown again: as SetBattlepassData, but when the quest session it last saw has ended,
+    // as Set, so that the new session's quests are drawn and shown.
+    void ShowCurrent(ZBBattlepassData& data);
     void LoadQuests(std::shared_ptr<ZBBattlepassProgress> progress);
     // Shows up to three quests that the match advanced, and answers whether there were any. It does not save.
     bool SetUpdatedQuestsAfterMatch(const ZBMatch& match, std::shared_ptr<ZBBattlepassProgress> progress,

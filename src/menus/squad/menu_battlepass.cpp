@@ -208,15 +208,7 @@ void Menu_Battlepass::OnOpenTabQuests()
 {
     screenRewards->SetActive(false);
     ui::FadeIn(*screenQuests);
-    // A session that ended while the tab was hidden has a new batch of quests to fetch; its countdown has run out and
-    // would not fetch them.
-    ZBBattlepassData& data = ZBMainData::file->progressData.battlepass;
-    const auto& progress = parameters.progress;
-    if (progress &&
-        ZBBattlepassProgress::GetDayExpiryTime(progress->lastTime) <= ZBBackend::CalculateServerTimeCached())
-        quests->Set(data);
-    else
-        quests->SetBattlepassData(data);
+    quests->ShowCurrent(ZBMainData::file->progressData.battlepass);
     quests->SetQuestCurrencyFlyTo(battlepassButton->progressBar->RestingRect().Center());
 }
 
