@@ -6,6 +6,7 @@
 #include "engine/base/reset.h"
 #include "engine/scene/scenes.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <gmock/gmock.h>
@@ -230,6 +231,42 @@ TEST_F(AudioTest, ALongSoundIsMadeWithoutHoldingUpTheGameAndThenHeard)
     }
     EXPECT_NEAR(heard, 0.5f, 0.01f);
     EXPECT_NE(maker, std::this_thread::get_id());
+}
+
+// At start-up the music takes the background a while to make. A sound played meanwhile, quick to make, is heard at
+// once rather than after the music, which would leave the device silent between the two.
+TEST_F(AudioTest, ASoundPlayedWhileAnotherIsBeingMadeIsNotKeptWaitingForIt)
+{
+    const TemporaryFolder folder;
+    const auto recording = folder.Path() / "mix.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    ASSERT_TRUE(Mixer::Open());
+    std::atomic<bool> isMakingMusic = false;
+    std::atomic<bool> mayFinishMusic = false;
+    const SoundPtr music = Sound::Mono("music", 5, [&](std::span<float> samples) {
+        isMakingMusic = true;
+        while (!mayFinishMusic)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::ranges::fill(samples, 0.25f);
+    });
+    Mixer::Prepare(music);
+    while (!isMakingMusic)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const SoundPtr welcome =
+        Sound::Mono("welcome", 2, [](std::span<float> samples) { std::ranges::fill(samples, 0.5f); });
+    Scenes::Root().CreateChild().AddComponent<AudioSource>(welcome, 1.0f, true).Play();
+
+    float heard = 0;
+    for (int tries = 0; tries < 300 && heard == 0; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Scenes::Step();
+        heard = LastSample(recording);
+    }
+    mayFinishMusic = true;
+    while (!music->IsReady())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_NEAR(heard, 0.5f, 0.01f);
 }
 
 } // namespace
