@@ -320,8 +320,11 @@ Voice::Voice(SoundPtr sound, bool loop, float volume, Fades fades)
     } else if (isOpen) {
         workshop->AddUrgent(this->sound);
         scope.EveryStep([this] {
-            if (IsPlaying() && this->sound->IsReady())
+            if (IsPlaying() && this->sound->IsReady()) {
+                // It ends as late as it starts, or another sound coming would cut off its end.
+                startTime = Clock::Time();
                 StartChannel();
+            }
             return IsPlaying() && !channel;
         });
     }
