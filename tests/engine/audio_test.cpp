@@ -6,6 +6,7 @@
 #include "engine/base/reset.h"
 #include "engine/scene/scenes.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <gmock/gmock.h>
@@ -230,6 +231,87 @@ TEST_F(AudioTest, ALongSoundIsMadeWithoutHoldingUpTheGameAndThenHeard)
     }
     EXPECT_NEAR(heard, 0.5f, 0.01f);
     EXPECT_NE(maker, std::this_thread::get_id());
+}
+
+// At start-up the music takes the background a while to make. A sound played meanwhile, quick to make, is heard at
+// once rather than after the music, which would leave the device silent between the two.
+TEST_F(AudioTest, ASoundPlayedWhileAnotherIsBeingMadeIsNotKeptWaitingForIt)
+{
+    const TemporaryFolder folder;
+    const auto recording = folder.Path() / "mix.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    ASSERT_TRUE(Mixer::Open());
+    std::atomic<bool> isMakingMusic = false;
+    std::atomic<bool> mayFinishMusic = false;
+    const SoundPtr music = Sound::Mono("music", 5, [&](std::span<float> samples) {
+        isMakingMusic = true;
+        while (!mayFinishMusic)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::ranges::fill(samples, 0.25f);
+    });
+    Mixer::Prepare(music);
+    while (!isMakingMusic)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const SoundPtr welcome =
+        Sound::Mono("welcome", 2, [](std::span<float> samples) { std::ranges::fill(samples, 0.5f); });
+    Scenes::Root().CreateChild().AddComponent<AudioSource>(welcome, 1.0f, true).Play();
+
+    float heard = 0;
+    for (int tries = 0; tries < 300 && heard == 0; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Scenes::Step();
+        heard = LastSample(recording);
+    }
+    mayFinishMusic = true;
+    while (!music->IsReady())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_NEAR(heard, 0.5f, 0.01f);
+}
+
+// A sound that starts late, once it is made, is heard to its end, not cut off when it would have ended on time.
+TEST_F(AudioTest, ASoundThatStartsLateIsHeardToItsEnd)
+{
+    const TemporaryFolder folder;
+    const auto recording = folder.Path() / "mix.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    ASSERT_TRUE(Mixer::Open());
+    std::atomic<bool> mayFinish = false;
+    const SoundPtr fanfare = Sound::Mono("fanfare", 1, [&](std::span<float> samples) {
+        while (!mayFinish)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::ranges::fill(samples, 0.5f);
+    });
+    auto& source = Scenes::Root().CreateChild().AddComponent<AudioSource>(fanfare, 1.0f, false);
+    source.fades.playsOut = true;
+    source.Play();
+    source.GetNode().Destroy();
+    // The steps go no faster than the device.
+    const auto step = [] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(18));
+        Scenes::Step();
+    };
+    for (int steps = 0; steps < 25; ++steps)
+        step();
+    mayFinish = true;
+    while (!fanfare->IsReady())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int tries = 0; tries < 200 && LastSample(recording) == 0; ++tries)
+        step();
+    // Past the time at which it would have ended, had it started on time, another sound comes.
+    for (int steps = 0; steps < 40; ++steps)
+        step();
+    AddSource("tick", false, 0).Play();
+    for (int tries = 0; tries < 200 && LastSample(recording) != 0; ++tries)
+        step();
+    Mixer::Close();
+
+    const std::string bytes = Files::Read(recording).value_or("");
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    const auto fullFrames = std::ranges::count(samples, 0.5f) / 2;
+    EXPECT_GT(static_cast<float>(fullFrames) / Sound::sampleRate, 0.9f);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <condition_variable>
 #include <deque>
 #include <fcntl.h>
+#include <list>
 #include <thread>
 #include <unistd.h>
 
@@ -74,17 +75,34 @@ private:
     int terminal;
 };
 
-// Makes the samples of one sound after another, on a thread of its own.
+// Makes the samples of one sound after another, on a thread of its own. A sound that is already being played is
+// made at once on another thread, since the one being made may take much longer, as the music does at start-up.
 class Workshop {
 public:
-    void Add(SoundPtr sound, bool isUrgent)
+    void Add(SoundPtr sound)
     {
         const std::scoped_lock lock(mutex);
-        waiting.insert(isUrgent ? waiting.begin() : waiting.end(), std::move(sound));
+        waiting.push_back(std::move(sound));
         hasWork.notify_one();
     }
 
+    void AddUrgent(SoundPtr sound)
+    {
+        const std::scoped_lock lock(mutex);
+        std::erase_if(urgent, [](const Errand& errand) { return errand.isDone.load(); });
+        auto& errand = urgent.emplace_back();
+        errand.thread = std::jthread([sound = std::move(sound), &isDone = errand.isDone] {
+            sound->Samples();
+            isDone = true;
+        });
+    }
+
 private:
+    struct Errand {
+        std::atomic<bool> isDone = false;
+        std::jthread thread;
+    };
+
     SoundPtr Next(std::stop_token stop)
     {
         std::unique_lock lock(mutex);
@@ -99,6 +117,8 @@ private:
     std::mutex mutex;
     std::condition_variable_any hasWork;
     std::deque<SoundPtr> waiting;
+    // A list, so that each keeps its place while its thread runs.
+    std::list<Errand> urgent;
     std::jthread worker{[this](std::stop_token stop) {
         while (const SoundPtr sound = Next(stop))
             sound->Samples();
@@ -256,7 +276,7 @@ bool Mixer::IsMuted()
 void Mixer::Prepare(SoundPtr sound)
 {
     if (isOpen && !sound->IsReady())
-        workshop->Add(std::move(sound), false);
+        workshop->Add(std::move(sound));
 }
 
 void Mixer::StartRecording(Recording& newRecording)
@@ -298,10 +318,13 @@ Voice::Voice(SoundPtr sound, bool loop, float volume, Fades fades)
     if (isOpen && (this->sound->IsReady() || this->sound->Length() < longSoundSeconds)) {
         StartChannel();
     } else if (isOpen) {
-        workshop->Add(this->sound, true);
+        workshop->AddUrgent(this->sound);
         scope.EveryStep([this] {
-            if (IsPlaying() && this->sound->IsReady())
+            if (IsPlaying() && this->sound->IsReady()) {
+                // It ends as late as it starts, or another sound coming would cut off its end.
+                startTime = Clock::Time();
                 StartChannel();
+            }
             return IsPlaying() && !channel;
         });
     }

@@ -47,7 +47,7 @@ private:
 };
 
 // One playing of a sound, which stops when this is destroyed. When it ends is counted in steps, not by the device.
-// A long sound that is not ready starts late rather than hold up a frame.
+// A long sound that is not ready starts late rather than hold up a frame, and ends as much later.
 class Voice {
 public:
     Voice(SoundPtr sound, bool loop, float volume, Fades fades = {});
