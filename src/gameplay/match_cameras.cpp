@@ -128,15 +128,27 @@ public:
         constexpr float fallSpeedForAll = 9;
         constexpr float shortOfLanding = 12;
         constexpr float aside = 3;
+        constexpr float sixTurnSeconds = 1.2f;
+        constexpr float highBall = 4;
+        constexpr float leastGap = 10;
 
         const ZBGameBall& ball = *control.gameBall;
         if (seconds < lastSeconds)
             share = 0, landing.reset();
         const float step = seconds - lastSeconds;
         lastSeconds = seconds;
-        if (ball.ballStatus == ZBGameBall::BallStatus::Hit && ball.velocity.y < 0) {
-            landing = ball.GetPredictedLandingSpot();
-            wanted = std::max(wanted, Clamp01(-ball.velocity.y / fallSpeedForAll));
+        if (ball.ballStatus == ZBGameBall::BallStatus::Hit) {
+            const Vec3 spot = ball.GetPredictedLandingSpot();
+            // A six is met at the rope from the start, and seen coming in over the fielders' heads.
+            const bool isSix = glm::length(Vec2(spot.x, spot.z)) > art::ground::ropeRadius;
+            // A ball that never rises above the fielders' heads is watched from afar as it goes.
+            const bool isFalling = ball.velocity.y < 0 && (landing || ball.Position().y > highBall);
+            if (isSix || isFalling)
+                landing = spot;
+            if (isSix)
+                wanted = std::max(wanted, Clamp01(seconds / sixTurnSeconds));
+            if (isFalling)
+                wanted = std::max(wanted, Clamp01(-ball.velocity.y / fallSpeedForAll));
         }
         if (!landing) {
             wanted = 0;
@@ -146,7 +158,13 @@ public:
         const Vec3 down = *landing - line.along * shortOfLanding + line.across * aside;
         const Vec3 near = MoveTowards(Vec3(0), {down.x, 0, down.z}, furthestRadius) +
                           worldUp * (2.2f + 0.9f * std::max(line.ball.y, 0.0f));
-        return Lerp(fromAfar, near, Eased(Ease::InOutSine, share));
+        // Never so near that the ball could fly past faster than the camera turns.
+        const Vec3 eye = Lerp(fromAfar, near, Eased(Ease::InOutSine, share));
+        const Vec3 fromBall = eye - line.ball;
+        if (glm::length(fromBall) >= leastGap)
+            return eye;
+        const Vec3 away = glm::length(fromBall) > 0.01f ? glm::normalize(fromBall) : -line.along;
+        return line.ball + away * leastGap;
     }
 
 private:
