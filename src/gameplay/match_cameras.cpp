@@ -133,8 +133,11 @@ public:
         constexpr float leastGap = 10;
 
         const ZBGameBall& ball = *control.gameBall;
-        if (seconds < lastSeconds)
-            share = 0, landing.reset();
+        // The angle has just been chosen again.
+        if (seconds < lastSeconds) {
+            share = 0;
+            landing.reset();
+        }
         const float step = seconds - lastSeconds;
         lastSeconds = seconds;
         if (ball.ballStatus == ZBGameBall::BallStatus::Hit) {
