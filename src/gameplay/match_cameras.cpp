@@ -3,7 +3,9 @@
 #include "art/ground/ground_layout.h"
 #include "engine/gfx/camera.h"
 #include "engine/scene/animation.h"
+#include "engine/scene/curve.h"
 #include "gameplay/zb_cutscene.h"
+#include "gameplay/zb_game_ball.h"
 #include "gameplay/zb_game_camera.h"
 #include "gameplay/zb_game_control.h"
 
@@ -113,6 +115,69 @@ struct ShotLine {
     float length;
 };
 
+// While a lofted ball comes down, the follow-through comes down with it, to a point short of where it will land and to
+// one side, so that a catch is seen going into the hands and a six drops over the rope close by. The camera eases
+// there and stays until it is next chosen, so that a bounce or a take never jolts the picture.
+class Descent {
+public:
+    explicit Descent(const ZBGameControl& control) : control(control) {}
+
+    Vec3 Eye(float seconds, const ShotLine& line, Vec3 fromAfar)
+    {
+        constexpr float easeRate = 1.6f;
+        constexpr float fallSpeedForAll = 9;
+        constexpr float shortOfLanding = 12;
+        constexpr float aside = 3;
+        constexpr float sixTurnSeconds = 1.2f;
+        constexpr float highBall = 4;
+        constexpr float leastGap = 10;
+
+        const ZBGameBall& ball = *control.gameBall;
+        // The angle has just been chosen again.
+        if (seconds < lastSeconds) {
+            share = 0;
+            landing.reset();
+        }
+        const float step = seconds - lastSeconds;
+        lastSeconds = seconds;
+        if (ball.ballStatus == ZBGameBall::BallStatus::Hit) {
+            const Vec3 spot = ball.GetPredictedLandingSpot();
+            // A six is met at the rope from the start, and seen coming in over the fielders' heads.
+            const bool isSix = glm::length(Vec2(spot.x, spot.z)) > art::ground::ropeRadius;
+            // A ball that never rises above the fielders' heads is watched from afar as it goes.
+            const bool isFalling = ball.velocity.y < 0 && (landing || ball.Position().y > highBall);
+            if (isSix || isFalling)
+                landing = spot;
+            if (isSix)
+                wanted = std::max(wanted, Clamp01(seconds / sixTurnSeconds));
+            if (isFalling)
+                wanted = std::max(wanted, Clamp01(-ball.velocity.y / fallSpeedForAll));
+        }
+        if (!landing) {
+            wanted = 0;
+            return fromAfar;
+        }
+        share = MoveTowards(share, wanted, easeRate * step);
+        const Vec3 down = *landing - line.along * shortOfLanding + line.across * aside;
+        const Vec3 near = MoveTowards(Vec3(0), {down.x, 0, down.z}, furthestRadius) +
+                          worldUp * (2.2f + 0.9f * std::max(line.ball.y, 0.0f));
+        // Never so near that the ball could fly past faster than the camera turns.
+        const Vec3 eye = Lerp(fromAfar, near, Eased(Ease::InOutSine, share));
+        const Vec3 fromBall = eye - line.ball;
+        if (glm::length(fromBall) >= leastGap)
+            return eye;
+        const Vec3 away = glm::length(fromBall) > 0.01f ? glm::normalize(fromBall) : -line.along;
+        return line.ball + away * leastGap;
+    }
+
+private:
+    const ZBGameControl& control;
+    std::optional<Vec3> landing;
+    float share = 0;
+    float wanted = 0;
+    float lastSeconds = 0;
+};
+
 void AddAngles(Node& parent, const ZBGameControl& control)
 {
     const auto line = [&control] { return ShotLine(control); };
@@ -130,11 +195,19 @@ void AddAngles(Node& parent, const ZBGameControl& control)
         // The follow-through looks down on the ball, so that it is seen against the grass and the crowd rather than
         // the sky and the floodlights, and turns quickly enough to keep it in the picture on a narrow screen.
         {.name = Key::A_AfterBall,
-         .eye = [=](float) { return line().Eye(0.72f * line().length - 13, 2, 5.5f + 1.1f * line().ball.y); },
+         .eye =
+             [=, descent = std::make_shared<Descent>(control)](float s) {
+                 const ShotLine now = line();
+                 return descent->Eye(s, now, now.Eye(0.72f * now.length - 13, 2, 5.5f + 1.1f * now.ball.y));
+             },
          .fieldOfView = 38,
          .turnSpeed = 30},
         {.name = Key::A_AfterBall_FollowBall,
-         .eye = [=](float) { return line().Eye(0.8f * line().length - 10, -4, 3.5f + 1.15f * line().ball.y); },
+         .eye =
+             [=, descent = std::make_shared<Descent>(control)](float s) {
+                 const ShotLine now = line();
+                 return descent->Eye(s, now, now.Eye(0.8f * now.length - 10, -4, 3.5f + 1.15f * now.ball.y));
+             },
          .fieldOfView = 48,
          .turnSpeed = 30},
         {Key::A_Bowled,

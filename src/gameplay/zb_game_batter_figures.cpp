@@ -149,6 +149,8 @@ void ZBGameBatter::Anim_BeginSwing(bool smash, ShotPlaces shot)
     Vec3 stride = (ContactPoint() - creator1->GetNode().LocalToWorld(contact.point)) * footworkShare;
     stride.y = 0;
     targetMovePosition = MoveTowards(transform->Position(), transform->Position() + stride, longestStride);
+    // A ball that has gone past him is met with the arms: the feet never take him back from his mark onto the stumps.
+    targetMovePosition.z = std::min(targetMovePosition.z, gameControl.batter1StartPos.z);
 
     gfx::Animator& animator = creator1->GetAnimator();
     animator.SetBool("Lofted", smash);

@@ -1,4 +1,5 @@
 #include "art/figure/cricketer_creator.h"
+#include "art/ground/ground_layout.h"
 #include "core/zb_util.h"
 #include "engine/gfx/camera.h"
 #include "gameplay/time_manager.h"
@@ -87,6 +88,28 @@ TEST_F(MatchPlay, TheBatMeetsTheBallAndItGoesWhereItWasAimedForBothHands)
             }
             EXPECT_LT(nearest, 0.3f);
             EXPECT_EQ(wentRight, degrees > 0);
+        }
+    }
+}
+
+TEST_F(MatchPlay, TheStrikerKeepsInFrontOfHisStumpsWhateverHisTiming)
+{
+    Open();
+    for (const bool isRightHanded : {true, false}) {
+        Control().Debug_SwitchBatterHand();
+        for (const float late : {-0.1f, 0.08f, 0.15f, 0.2f}) {
+            SCOPED_TRACE(fmt::format("{} s late, right-handed: {}", late, isRightHanded));
+            ASSERT_TRUE(player.AwaitDelivery());
+            Ball().invincible = true;
+            const float mark = Control().batter1->Position().z;
+            player.Swing(-120, true, late);
+            float deepest = mark;
+            for (int step = 0; step < 90; ++step) {
+                deepest = std::max(deepest, Control().batter1->Position().z);
+                robot.Step();
+            }
+            EXPECT_LE(deepest, mark + 0.01f);
+            EXPECT_LT(deepest, art::ground::stumpsZ - 0.5f);
         }
     }
 }

@@ -6,10 +6,8 @@
 #include "engine/host/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/world_anchor.h"
 #include "gameplay/ui/match_popups.h"
 #include "gameplay/ui/runs_panels.h"
-#include "gameplay/ui/ui_gameplay_batting_hexagon.h"
 #include "gameplay/zb_game_ball.h"
 #include "gameplay/zb_game_camera.h"
 #include "gameplay/zb_game_control.h"
@@ -36,14 +34,11 @@ bool IsShownOver(const Node& node)
     return true;
 }
 
-// The panels that a boundary or a wicket brings up belong over the ball. So do the tags that float over the
-// players in the scene: the ball passes behind them as it passes behind the players. The mark under the player's
-// own finger is where he chose to press.
+// The panels that a boundary or a wicket brings up belong over the ball.
 bool IsAllowedOverBall(ui::Element& element)
 {
     for (ui::Element* each = &element; each; each = each->ParentElement()) {
-        if (dynamic_cast<const ZBUIBoundaryPanel*>(each) || dynamic_cast<const ZBUIBatterOutPanel*>(each) ||
-            dynamic_cast<const UIFingerControl*>(each) || each->Get<ui::WorldAnchor>())
+        if (dynamic_cast<const ZBUIBoundaryPanel*>(each) || dynamic_cast<const ZBUIBatterOutPanel*>(each))
             return true;
     }
     return false;
@@ -54,9 +49,8 @@ float Opacity(const ui::Element& element)
     float alpha = 1;
     for (const ui::Element* each = &element; each; each = each->ParentElement())
         alpha *= each->alpha;
-    // Glows, rays and sparkles are light that the ball shows through.
     const auto* image = dynamic_cast<const ui::Image*>(&element);
-    const bool isSolidPicture = image && !image->GetPicture().empty() && !image->GetPicture().starts_with("Effects/");
+    const bool isSolidPicture = image && !image->GetPicture().empty();
     return alpha * std::max(element.box.color.a, isSolidPicture ? image->GetColor().a : 0.0f);
 }
 

@@ -44,6 +44,8 @@ void WorldAnchor::Place()
     if (const Element* parent = element->ParentElement())
         point = parent->ToCanvas().Inverse().Apply(point);
     element->SetOffset(point - element->LayoutRect().At(element->pivot));
+    if (whenPlaced)
+        whenPlaced();
 }
 
 WorldAnchor& Follow(Element& element, Vec3 point)

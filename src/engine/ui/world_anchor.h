@@ -3,6 +3,8 @@
 #include "engine/base/vector.h"
 #include "engine/scene/component.h"
 
+#include <functional>
+
 namespace luminars::gfx {
 class Camera;
 }
@@ -22,6 +24,8 @@ public:
     Handle<gfx::Camera> camera;
     // In canvas units.
     Vec2 screenOffset{0};
+    // Runs each time the element has been placed, for a look that depends on where it now is.
+    std::function<void()> whenPlaced;
 
     // The interface does this for every anchor before it draws or takes input, so none lags behind the camera.
     static void PlaceAll();

@@ -90,7 +90,11 @@ UIBattingTimingMeter::UIBattingTimingMeter()
     ui::Edit(*this)
         .Size(800, 186)
         .At(ui::anchor::top, {0, theme::smallGap})
-        .Add(ui::Stack(ui::Picture(art::picture::rays).Size(520).CenterOn(ui::anchor::center).BIND(flash),
+        // The flash spreads along the top of the picture, and never down over the striker and the ball he has met.
+        .Add(ui::Stack(ui::Stack(ui::Picture(art::picture::rays).Size(520).CenterOn(ui::anchor::center).BIND(flash))
+                           .Size(1700, 136)
+                           .CenterOn(ui::anchor::center)
+                           .Clip(),
                        theme::Display()
                            .TextSize(124)
                            .CenterText()

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/world_anchor.h"
 #include "gameplay/time_manager.h"
+#include "gameplay/ui/ball_clearance.h"
 #include "gameplay/ui/broadcast.h"
 #include "gameplay/zb_game_batter.h"
 #include "gameplay/zb_game_bowler.h"
@@ -301,7 +302,7 @@ void HUDMarkerBatting::OnAimShot(const OnAimShotEvent& evt)
 {
     if (batter->isAI)
         return;
-    ui::Follow(*this, evt.rawPosition);
+    ui::Follow(*this, evt.rawPosition).whenPlaced = [this] { alpha = ShareClearOfBall(*powerMeter, ball.Get()); };
     flipper->SetLocalScale({evt.worldPosition.x < 0 ? -1 : 1, 1, 1});
     imgFillBar->SetFillAmount(evt.powerPercent);
 }
@@ -333,6 +334,8 @@ void UIFingerControl::Update()
     fingerStart->SetOffset(start);
     fingerCurrent->SetActive(isFingerTouching);
     fingerStart->SetActive(isFingerTouching);
+    for (const Handle<ui::Element>& dot : {fingerCurrent, fingerStart})
+        dot->alpha = ShareClearOfBall(*dot, ball.Get());
     spawnParent->alpha = MoveTowards(spawnParent->alpha, isFingerTouching ? 1 : 0, dotShrinkRate * Clock::step);
 
     for (const auto& dot : spawnedList)

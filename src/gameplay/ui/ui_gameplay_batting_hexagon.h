@@ -81,6 +81,8 @@ class HUDMarkerBatting : public ui::Element {
 public:
     HUDMarkerBatting();
     void Setup(const ZBGameBatter& shownBatter);
+    // The sight fades as the ball comes near it, so that the player's own mark never hides the ball.
+    void KeepClearOf(Node& ballModel) { ball = ballModel; }
 
 private:
     void OnAimShot(const OnAimShotEvent& evt);
@@ -90,12 +92,15 @@ private:
     Handle<ui::Element> powerMeter;
     Handle<ui::Element> flipper;
     Handle<ui::Image> imgFillBar;
+    Handle<Node> ball;
 };
 
 // Dots where a drag began, where it is now, and along the way.
 class UIFingerControl : public ui::Element {
 public:
     UIFingerControl();
+    // The dots fade as the ball comes near them.
+    void KeepClearOf(Node& ballModel) { ball = ballModel; }
 
 private:
     void OnEnable() override;
@@ -111,6 +116,7 @@ private:
     bool isFingerTouching = false;
     int index = 0;
     double lastSpawnTime = 0;
+    Handle<Node> ball;
 };
 
 } // namespace luminars

@@ -8,6 +8,7 @@
 #include "engine/scene/curve.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/world_anchor.h"
+#include "gameplay/ui/ball_clearance.h"
 #include "gameplay/ui/broadcast.h"
 #include "gameplay/zb_game_batter.h"
 #include "gameplay/zb_game_control.h"
@@ -170,6 +171,7 @@ void UIStaminaConfidenceBar::Track(Node& player, bool isOutward)
     tracker = player;
     targetPos = player.Position();
     anchor = ui::Follow(*this, targetPos);
+    anchor->whenPlaced = [this] { Fade(); };
     ChooseSide();
 }
 
@@ -343,13 +345,18 @@ void UIStaminaConfidenceBar::Update()
         return;
     targetPos = Lerp(targetPos, tracker->Position(), trackLerp * Clock::step);
     anchor->offset = targetPos + worldUp * headHeight;
-    // It fades away before it can slide under the score bar.
-    const float roomBelow = ui::Canvas::CurrentSize().y - broadcast::footHeight - CanvasRect().End().y;
-    alpha = InverseLerp(0, theme::margin, roomBelow);
     if (const gfx::Camera* camera = gfx::Camera::Main()) {
         const float distance = glm::distance(camera->GetNode().Position(), anchor->offset);
         SetLocalScale(maxScale * 0.5f + maxScale * Clamp01(scaleScale * distance * 0.5f));
     }
+}
+
+// Once it is placed for this frame, as the player will see it.
+void UIStaminaConfidenceBar::Fade()
+{
+    // It fades away before it can slide under the score bar.
+    const float roomBelow = ui::Canvas::CurrentSize().y - broadcast::footHeight - CanvasRect().End().y;
+    alpha = std::min(InverseLerp(0, theme::margin, roomBelow), ShareClearOfBall(*this, ball.Get()));
 }
 
 } // namespace luminars

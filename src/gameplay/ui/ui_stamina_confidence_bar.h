@@ -25,6 +25,8 @@ public:
 
     // The marker stands beside the head: away from the middle of the pitch, or across it.
     void Track(Node& player, bool isOutward);
+    // The marker fades as the ball comes near it in the picture, so that it never hides the ball.
+    void KeepClearOf(Node& ballModel) { ball = ballModel; }
     void Setup();
     // The records must outlive their showing, as those of the live match do.
     void SetBatter(const ZBBatter& shown);
@@ -52,6 +54,7 @@ private:
     void SetStaminaBar();
     void SetPlayerName();
     void ChooseSide();
+    void Fade();
     void ShowConfidenceChangeAnim(float change);
     void OnHitBall(const StructHitBall& hit);
     void OnWaiting();
@@ -80,6 +83,7 @@ private:
     Handle<Animation> confidenceChangeAnim;
 
     Handle<Node> tracker;
+    Handle<Node> ball;
     Handle<ui::WorldAnchor> anchor;
     Vec3 targetPos{};
     bool standsOutward = true;

@@ -113,8 +113,8 @@ ZBUIControl::ZBUIControl(Node& groundMarks) : Canvas("ZBUIControl")
 
     ui::Edit(*this).Add(
         ui::Stack().Cover().Alpha(0).IgnorePointer().BIND(markers),
-        ui::Stack(ui::Make<UIBallTrackingTimingIndicator>().BIND(timingIndicator), ui::Make<UIFingerControl>(),
-                  ui::Make<HUDMarkerBatting>().BIND(battingMarker),
+        ui::Stack(ui::Make<UIBallTrackingTimingIndicator>().BIND(timingIndicator),
+                  ui::Make<UIFingerControl>().BIND(fingerControl), ui::Make<HUDMarkerBatting>().BIND(battingMarker),
                   ui::Make<UIGameplayFieldMap>().At(ui::anchor::topLeft).Margin(theme::margin).BIND(fieldMap),
                   ui::Make<UIBattingTimingMeter>(), ui::Make<UIScorebox>(), ui::Make<UIPvpOvers>(),
                   ui::Make<UIPvpScorebox>(UIPvpScorebox::Side::Mine).Hidden().BIND(pvpScoreboxMine),
@@ -166,6 +166,8 @@ void ZBUIControl::Setup(ZBGameControl& control)
 
     fieldMap->Setup(*control.gameFielders);
     battingMarker->Setup(*control.gameBatter);
+    battingMarker->KeepClearOf(*control.gameBall->model);
+    fingerControl->KeepClearOf(*control.gameBall->model);
     timingIndicator->Follow(*control.gameBall->model);
     displays->GetInChildren<UIScorebox>()->Setup(control);
     debugPanel->Setup(control);
@@ -353,6 +355,7 @@ void ZBUIControl::MarkersSetup()
         auto& marker = markers->Add(ui::Make<UIStaminaConfidenceBar>(UIStaminaConfidenceBar::Look::Marker).Hidden());
         // Both batters stand on one side of the pitch, and from the far end their markers would meet.
         marker.Track(*player, Count(uiMarkers) != strikerMarker);
+        marker.KeepClearOf(*gameControl->gameBall->model);
         marker.Setup();
         uiMarkers.emplace_back(marker);
     }

@@ -11,6 +11,7 @@ namespace luminars {
 
 class GameOverCharacterLayoutLogic;
 class HUDMarkerBatting;
+class UIFingerControl;
 struct Inning;
 class UIBallTrackingTimingIndicator;
 class UIDebugPanel;
@@ -121,6 +122,7 @@ private:
     Handle<ui::Element> fader;
     Handle<UIGameplayFieldMap> fieldMap;
     Handle<HUDMarkerBatting> battingMarker;
+    Handle<UIFingerControl> fingerControl;
     Handle<UIBallTrackingTimingIndicator> timingIndicator;
     // The bowler's, the striker's and the non-striker's, and then one for each fielder.
     std::vector<Handle<UIStaminaConfidenceBar>> uiMarkers;
