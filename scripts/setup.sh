@@ -28,4 +28,7 @@ build() {
 use_sanitizers() {
     export UBSAN_OPTIONS=print_stacktrace=1
     export LSAN_OPTIONS=suppressions=$root/tests/leaks.supp:print_suppressions=0
+    # The leak check's walk of dynamic thread-local storage can trip over what the graphics driver's threads leave
+    # behind at exit ("Tracer caught signal 11"). Nothing of ours lives there, so it is not tracked.
+    export ASAN_OPTIONS=intercept_tls_get_addr=0
 }
