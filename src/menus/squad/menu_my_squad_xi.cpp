@@ -571,6 +571,7 @@ void Menu_MySquadXI::CheckAllTutorial()
     const bool asksForRecommended = prompt.look == FTUE_Welcome2;
     const Action finish = [this, prompt, asksForRecommended] {
         Progress().FinishedTutorialStep(prompt.step);
+        ZBMainData::SaveFile();
         if (prompt.step == LeaveMySquad) {
             Menus().GoToMainMenu({}, true);
             Menus().GoToSeasons();
