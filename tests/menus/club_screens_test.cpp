@@ -187,6 +187,32 @@ TEST_F(ClubScreens, TheLargestPackShowsEveryRewardAndCompletesOnceWithTheBackend
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(ClubScreens, TheSquadUpdateIsOfferedFromTheFirstCardAndIsTheOnlyWayOnUntilTheTutorialHasTaughtIt)
+{
+    using enum TutorialProgress;
+    const struct {
+        const char* tutorial;
+        TutorialProgress step;
+        bool showsSquad, showsContinue;
+    } cases[] = {
+        {"false", Complete, true, true},
+        {"true", Complete, true, false},
+        {"true", SquadSwapPlayer, true, true},
+        {"true", GoToSquadToSwap, false, true},
+    };
+    ASSERT_GE(Count(Squad().cricketersList), 11);
+    for (const auto& [tutorial, step, showsSquad, showsContinue] : cases) {
+        SCOPED_TRACE(fmt::format("tutorial {} on step {}", tutorial, EnumName(step)));
+        ZBServerSettings::Override("ftue", tutorial);
+        Progress().tutorialProgress = step;
+        TearOpen(robot, LargestPack());
+        ASSERT_TRUE(Robot::Sees("#groupShowoff"));
+        EXPECT_EQ(Robot::Sees("#btnSquad"), showsSquad);
+        EXPECT_EQ(Robot::Sees("#btnContinue"), showsContinue);
+        Menus().menuSystem->CloseMenu(Menu_PackOpening);
+    }
+}
+
 TEST_F(ClubScreens, APickThatIsNoCricketerIsGrantedAndSaved)
 {
     ZBPack pack = *ZBBackend::GetPack("TeamPack");

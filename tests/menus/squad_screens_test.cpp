@@ -73,6 +73,19 @@ const ScreenSample samples[] = {
     {Menu_MySquadXI, "club", [](Robot&) { Menus().GoToMySquad(); }},
     {Menu_MySquadXI, "details", [](Robot&) { Menus().GoToMySquad(Regular()); }},
     {Menu_MySquadXI, "three-names", [](Robot&) { Menus().GoToMySquad(ThreeWordName()); }},
+    {Menu_MySquadXI, "page-emptied",
+     [](Robot& robot) {
+         ZBSquad& squad = ZBMainData::file->mySquad;
+         for (const Cricketer* cricketer : MasterCricketerList::All()) {
+             if (Count(squad.cricketersBenchList) > 8)
+                 break;
+             squad.AddCricketer(*cricketer);
+         }
+         Menus().GoToMySquad();
+         TapAll(robot, {"#btnBenchShow", "#btnBenchNext", "#btnBenchHide"});
+         squad.cricketersBenchList.resize(5);
+         TapAll(robot, {"#btnBenchShow"});
+     }},
     {Menu_MySquadXI, "locked",
      [](Robot& robot) {
          Regular()->HardSetStaminaLevel(20);
@@ -184,7 +197,7 @@ TEST_F(SquadScreens, OnlyTheCricketerLeftInTheSlotIsAbsorbed)
     Tap({"#benchPlayerList/#card[0]", "#btnAbsorbFinish", "#btnBenchShow"});
     EXPECT_TRUE(Robot::Sees("#txtBenchPage/\"2/2\""));
     EXPECT_FALSE(Robot::Sees("#benchPlayerList/#card[0]"));
-    EXPECT_TRUE(Robot::Sees("#benchEmpty/\"Nobody is left on this page. Go back a page.\""));
+    EXPECT_TRUE(Robot::Sees("#benchEmpty/\"Everyone on the bench is on an earlier page.\""));
     EXPECT_FALSE(robot.Tap("#btnBenchNext"));
     Tap({"#btnBenchPrev"});
     EXPECT_TRUE(Robot::Sees("#txtBenchPage/\"1/1\""));

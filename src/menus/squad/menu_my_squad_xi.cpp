@@ -444,7 +444,7 @@ void Menu_MySquadXI::RefreshBench()
     const bool isPageEmpty = start == end;
     benchEmpty->SetActive(isPageEmpty);
     benchEmpty->txtReason->SetText(bench.empty() ? "Nobody is on the bench."
-                                                 : "Nobody is left on this page. Go back a page.");
+                                                 : "Everyone on the bench is on an earlier page.");
     btnBenchPrev->SetInteractable(benchIndex - BENCH_MAX_PLAYERS_SHOWN >= 0);
     btnBenchNext->SetInteractable(benchIndex + BENCH_MAX_PLAYERS_SHOWN < Count(bench));
     const int page = benchIndex / BENCH_MAX_PLAYERS_SHOWN;
