@@ -450,6 +450,24 @@ TEST_F(ClubScreens, TheResultsAlwaysHaveAWayOn)
     EXPECT_TRUE(IsOn(Menu_PopupRunPack));
 }
 
+TEST_F(ClubScreens, OnlyASlogFestsResultHidesTheVerdictOnceItsPanelShows)
+{
+    for (const ZBMatch::Type type : {ZBMatch::Type::slogFest, ZBMatch::Type::aITargetChase}) {
+        const bool isSlogFest = type == ZBMatch::Type::slogFest;
+        SCOPED_TRACE(isSlogFest ? "slog fest" : "chase");
+        FinishFriendly(type, 6);
+        Menus().GoToResults();
+        robot.Wait(0.5f);
+        EXPECT_TRUE(Robot::Sees("#parentPopupWinLose"));
+        robot.Wait(2);
+        EXPECT_EQ(Robot::Sees("#parentPopupWinLose"), !isSlogFest);
+        EXPECT_TRUE(Robot::Sees(isSlogFest ? "#parentSlogScore" : "#parentMatchStats"));
+        Tap(robot, "#btnContinue");
+        robot.Wait(2);
+        Menus().GoToMainMenu();
+    }
+}
+
 TEST(TeamNames, SteppingVisitsEveryWordOfOneKindAndWrapsRound)
 {
     const ZBName* first = Menu_PopupChooseTeamName::GetNextName(nullptr, true);
