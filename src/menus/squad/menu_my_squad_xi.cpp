@@ -466,11 +466,14 @@ void Menu_MySquadXI::RefreshBench()
 
 void Menu_MySquadXI::TurnBenchPage(int direction)
 {
+    // The page is rebuilt even when there is no page to turn to.
     const int turned = benchIndex + direction * BENCH_MAX_PLAYERS_SHOWN;
-    if (turned >= 0 && (direction < 0 || turned < Count(Squad().cricketersBenchList)))
+    const bool turns = turned >= 0 && (direction < 0 || turned < Count(Squad().cricketersBenchList));
+    if (turns)
         benchIndex = turned;
     RefreshBench();
-    ui::SlideIn(*benchPlayerList, {static_cast<float>(direction) * theme::gap, 0});
+    if (turns)
+        ui::SlideIn(*benchPlayerList, {static_cast<float>(direction) * theme::gap, 0});
 }
 
 void Menu_MySquadXI::Swap()
