@@ -147,9 +147,11 @@ void UIEventTheme::SetEventTheme(SpecialEventPtr event)
     if (txtDesc)
         txtDesc->SetText(evt->subtitle);
 
-    const auto record = Events().FindProgress(evt->id);
-    SetRank(record ? record->lastRankRecorded : -1);
-    SetScore(record ? record->score : -1);
+    // Only the selected event's record is shown; any other card reads as not ranked.
+    const auto record = Events().GetEventProgress();
+    const bool isOwnRecord = record && record->eventId == evt->id;
+    SetRank(isOwnRecord ? record->lastRankRecorded : -1);
+    SetScore(isOwnRecord ? record->score : -1);
 
     const bool isLive = IsLive(*evt);
     btnQuickmatch->SetActive(isLive);
