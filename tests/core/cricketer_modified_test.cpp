@@ -22,9 +22,8 @@ TEST_F(CardTest, RenewalFillsToTheCapAndNeverShortens)
         EXPECT_EQ(card.IsRenewalWorthwhile(bought), isWorthwhile) << left << " + " << bought;
         int renewals = 0;
         Scope listening;
-        CricketerModified::OnContractRenewed.Subscribe(listening, [&](const CricketerModified& renewed) {
-            renewals += &renewed == &card;
-        });
+        CricketerModified::OnContractRenewed.Subscribe(
+            listening, [&](const CricketerModified& renewed) { renewals += &renewed == &card; });
         card.RenewContract(bought);
         EXPECT_EQ(renewals, 1);
         EXPECT_EQ(card.contractMatchesLeft, expectedLeft);
