@@ -15,16 +15,6 @@ namespace color = theme::color;
 constexpr float eventTierBasePrice = 1;
 constexpr int freeMatches = 1;
 
-bool IsFreeRenewalOffered(const CricketerModified& cricketer)
-{
-    return cricketer.IsContractExpired() && !cricketer.loaner;
-}
-
-bool IsFreeRenewalDue(const CricketerModified& cricketer)
-{
-    return IsFreeRenewalOffered(cricketer) && cricketer.GetTimeWhenFreeRenew() <= Clock::UtcNow();
-}
-
 // One extension on offer.
 class UIContractExtendOption : public ui::Element {
 public:
@@ -175,7 +165,7 @@ void Menu_PlayerContract::ShowOffers()
 void Menu_PlayerContract::ShowFreeRenewal()
 {
     const CricketerModified& cricketer = *parameters.cricketer;
-    const bool isOffered = IsFreeRenewalOffered(cricketer);
+    const bool isOffered = cricketer.IsContractExpired() && !cricketer.loaner;
     panelRenew->SetActive(isOffered);
     txtNoRenew->SetActive(!isOffered);
     txtNoRenew->SetText(cricketer.loaner ? "A loan cannot be extended or renewed."
@@ -193,7 +183,7 @@ void Menu_PlayerContract::ShowFreeRenewal()
     // It costs nothing, so it shows no price.
     btnGetRenew->imgCurrency->SetActive(false);
     btnGetRenew->txtCurrencyAmount->SetActive(false);
-    if (IsFreeRenewalDue(cricketer)) {
+    if (cricketer.GetTimeWhenFreeRenew() <= Clock::UtcNow()) {
         onTimerEnd();
         return;
     }
