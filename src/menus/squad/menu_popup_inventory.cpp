@@ -110,7 +110,11 @@ private:
     {
         Menus().Loading("Loading..", "Please wait...");
         // The gift is granted even if the popup has gone meanwhile.
-        const Action redraw = scope.Guard([this] { ShowInventoryItems(ZBBackend::inventoryItemsCached); });
+        const Action redraw = scope.Guard([this] {
+            // The claim downloaded the items first, so the backend is there.
+            offlineNotice->SetActive(false);
+            ShowInventoryItems(ZBBackend::inventoryItemsCached);
+        });
         ZBBackend::ClaimInventoryItem(reward, Menus().scope.Guard([reward, redraw](bool success) {
             Menus().LoadingEnd();
             if (!success) {
