@@ -293,6 +293,14 @@ void UISquadCricketerDetails::OnEnable()
         if (type == CurrencyType::CR && cricketerModified)
             ShowPrices();
     });
+    // A card's own countdown renews contracts for free, also under an open panel.
+    CricketerModified::OnContractRenewed.Subscribe(whileEnabled, [this](const CricketerModified& renewed) {
+        if (&renewed != cricketerModified.get())
+            return;
+        ShowIdentity();
+        ShowContract();
+        ShowPrices();
+    });
 }
 
 void UISquadCricketerDetails::ShowTab(Tab tab)
