@@ -455,6 +455,14 @@ void Track::Master(float loudness, float peak, std::span<float> outLeft, std::sp
         std::ranges::transform(right, right.begin(), [&](float sample) { return sample * wanted / level; });
         HoldDown(left, right, peak, isLoop);
     }
+    // Holding down lifts or lowers the middle a little, which is taken off again.
+    for (std::vector<float>* channel : {&left, &right}) {
+        RemoveRumble(*channel);
+        if (!isLoop) {
+            for (int i = 0; i < length; ++i)
+                (*channel)[i] *= std::min({1.0f, i / fadeInSamples, (length - 1 - i) / fadeInSamples});
+        }
+    }
     std::ranges::copy(left, outLeft.begin());
     std::ranges::copy(right, outRight.begin());
 }
