@@ -579,6 +579,12 @@ void UIPlayerCard::SetAttention(bool needsAttention)
         body->Add(At(attentionPlace, Print("!", 46, color::onBright)).Box(ChipBox(color::danger)).BIND(attention));
 }
 
+void UIPlayerCard::MarkPrintAsRepeat()
+{
+    for (ui::Label* print : cardParent->GetAllInChildren<ui::Label>())
+        print->EditStyle().isRepeat = true;
+}
+
 void UIPlayerCard::ShowChemistry(const ZBTeam& team)
 {
     if (chemObject)

@@ -140,6 +140,8 @@ private:
     {
         const float scale = ui::Canvas::ToPixels().Scale().y;
         const float least = smallestCapitals * scale / smallWindowScale;
+        if (label.GetStyle().isRepeat)
+            return;
         if (const float capitals = CapitalsOf(label); capitals < least - 0.05f && capitals < unbounded)
             Report(label, fmt::format("is too small to read: its capitals are {:.1f} px tall here and would be {:.1f} px "
                                       "at 1024x768, where {:.0f} px is the least",
