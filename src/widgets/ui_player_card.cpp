@@ -55,7 +55,7 @@ constexpr int starsPerMetal = 3;
 const Rect attentionPlace{{-6, -10}, {56, 56}};
 const Vec2 cornerChipOffset{2, -6};
 const Rect chemistryPlace{{236, 152}, {66, 54}};
-const Rect renewalPlace{{112, 208}, {132, 42}};
+const Rect renewalPlace{{92, 200}, {192, 50}};
 const Rect thinBarPlace{{40, 251}, {220, 12}};
 const Rect thickBarPlace{{96, 206}, {188, 48}};
 const Rect footBarPlace{{50, 344}, {200, 56}};
@@ -132,8 +132,8 @@ UILevelProgress& AddBar(ui::Element& parent, const Rect& place, Color fill)
 {
     auto& bar = parent.Add(At(place, ui::Make<UILevelProgress>(fill, place.size.y)));
     ui::TextStyle& figures = bar.txtDiscreteProgress->EditStyle();
+    // A long figure, such as a contract's points, may shrink as far as the bar's own look lets it.
     figures.size = leastPrint;
-    figures.minSize = shrinkFloor;
     return bar;
 }
 
@@ -397,6 +397,7 @@ void UIPlayerCard::ShowContract()
                                            .Padding({10, 0})
                                            .Name("contractTimer"));
         timer.txtTimer->SetColor(ink);
+        timer.txtTimer->EditStyle().size = leastPrint;
         // A step later, as the renewal wants its time to have passed.
         timer.SetTimeExpire(owned.GetTimeWhenFreeRenew(),
                             [this] { ownedBadges->scope.OnNextStep([this] { RenewContract(); }); });

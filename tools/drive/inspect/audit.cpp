@@ -58,15 +58,12 @@ const ui::Label* AsText(const Element& element)
     return label && !label->Fitted().Glyphs().empty() && label->GetColor().a > 0 ? label : nullptr;
 }
 
-// The height of its smallest capitals in pixels, after it shrank to fit and as it is scaled on the canvas.
+// The height of its capitals in pixels, after it shrank to fit and as it is scaled on the canvas. A lowered part,
+// such as a unit after a figure, is smaller on purpose and does not count.
 float CapitalsOf(const ui::Label& label)
 {
-    float smallest = unbounded;
-    for (const ui::PlacedGlyph& placed : label.Fitted().Glyphs()) {
-        if (placed.glyph.face != ui::Face::Icons)
-            smallest = std::min(smallest, placed.size * ui::Fonts::CapHeight(placed.glyph.face));
-    }
-    return smallest * label.ToCanvas().Scale().y * ui::Canvas::ToPixels().Scale().y;
+    const float capitals = label.Fitted().FittedSize() * ui::Fonts::CapHeight(label.GetStyle().face);
+    return capitals * label.ToCanvas().Scale().y * ui::Canvas::ToPixels().Scale().y;
 }
 
 Rect InkOf(const ui::Label& label)
@@ -142,7 +139,7 @@ private:
         const float least = smallestCapitals * scale / smallWindowScale;
         if (label.GetStyle().isRepeat)
             return;
-        if (const float capitals = CapitalsOf(label); capitals < least - 0.05f && capitals < unbounded)
+        if (const float capitals = CapitalsOf(label); capitals < least - 0.05f)
             Report(label, fmt::format("is too small to read: its capitals are {:.1f} px tall here and would be {:.1f} px "
                                       "at 1024x768, where {:.0f} px is the least",
                                       capitals, capitals / scale * smallWindowScale, smallestCapitals));
