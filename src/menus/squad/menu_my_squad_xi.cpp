@@ -457,6 +457,7 @@ void Menu_MySquadXI::RefreshBench()
     cardSwappable->SetActive(swappableCricketer != nullptr);
     if (swappableCricketer) {
         cardSwappable->SetCharacter(*swappableCricketer->GetCricketer());
+        cardSwappable->MarkPrintAsRepeat();
         txtBenchTitle->SetText("Swap " + swappableCricketer->GetCricketer()->PrefName());
         txtBenchHint->SetText("Tap the replacement");
         return;
