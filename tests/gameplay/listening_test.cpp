@@ -172,5 +172,32 @@ TEST_F(ListeningTest, TheMusicAndTheCrowdNeverFallSilentOrStopDeadAndTheCrowdAns
     }
 }
 
+// A new player's first match has a tip to show before it loads. The match's music still takes over from the
+// stinger of its start without a lull between them.
+TEST_F(ListeningTest, TheFirstMatchsMusicFollowsTheStingerOfItsStart)
+{
+    const Recording recording;
+    Start("main", ScreenType::Menu_Questionnaire);
+    ASSERT_TRUE(robot.Tap("#teamCard[2]"));
+    ASSERT_TRUE(robot.Tap("#btnContinue"));
+    ASSERT_TRUE(robot.Until([] { return drive::Robot::Sees("#Menu_PopupLoadingMatch"); }));
+    ASSERT_TRUE(robot.Until([] { return drive::Robot::Sees("#ZBUIIntroMatchOpponentPanel"); }));
+    robot.Wait(1);
+
+    const Recording::Cue* stinger = nullptr;
+    const Recording::Cue* intro = nullptr;
+    for (const Recording::Cue& cue : recording.Cues()) {
+        if (cue.name == "StartMatch")
+            stinger = &cue;
+        if (cue.name == "MatchIntro")
+            intro = &cue;
+    }
+    ASSERT_TRUE(stinger && intro);
+    const double stingerEnd = stinger->start + stinger->sound->Length();
+    EXPECT_LT(intro->start - stingerEnd, 0.3) << "the intro comes " << intro->start - stinger->start
+                                              << " s after the stinger starts";
+    EXPECT_THAT(Silences(recording.Mix(), stinger->start, intro->start + 1, 0.01), IsEmpty());
+}
+
 } // namespace
 } // namespace luminars
