@@ -572,6 +572,7 @@ std::vector<Sfx> MenuSounds()
         if (recipe.sfx >= Sfx::MenuMusic)
             sounds.push_back(recipe.sfx);
     }
+    sounds.push_back(Sfx::CrowdRoar);
     return sounds;
 }
 
