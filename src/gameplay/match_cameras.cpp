@@ -258,28 +258,14 @@ private:
         float radius;
     };
 
-    // The bodies, with room for a swing of the arms, and the bats, as they stand now.
+    // Everyone who could stand in the way. A figure is posed only when the line passes near where he stands, since
+    // posing all of them every frame costs more than the rest of the match.
     void Measure()
     {
-        constexpr float bodyRadius = 0.5f;
-        constexpr float batRadius = 0.15f;
-        constexpr float aboveHead = 0.15f;
-        constexpr float ankles = 0.15f;
-        // From the top hand, of the way to the toe that the middle of the bat is.
-        constexpr float middleOfBat = 0.75f;
-
-        capsules.clear();
+        figures.clear();
         const auto add = [&](CricketerCreator* figure) {
-            if (!figure || !figure->IsActiveInHierarchy())
-                return;
-            gfx::Animator& animator = figure->GetAnimator();
-            const Vec3 hips = animator.BonePosition(art::bone::hips);
-            capsules.push_back({{hips.x, ankles, hips.z}, animator.BonePosition(art::bone::head) + worldUp * aboveHead,
-                                bodyRadius});
-            if (figure->GetEquipment().bat) {
-                const Vec3 top = animator.BonePosition(art::bone::bat);
-                capsules.push_back({top, Lerp(top, figure->SweetSpotPosition(), 1 / middleOfBat), batRadius});
-            }
+            if (figure && figure->IsActiveInHierarchy())
+                figures.push_back({figure});
         };
         add(control.creatorBatter1.Get());
         add(control.creatorBatter2.Get());
@@ -290,20 +276,57 @@ private:
         }
     }
 
-    bool IsClear(Vec3 ball, Vec3 eye) const
+    bool IsClear(Vec3 ball, Vec3 eye)
     {
-        return std::ranges::all_of(capsules, [&](const Capsule& part) {
-            // A part that is at the ball is where the ball is looked for.
-            const float room = std::min(part.radius, 0.95f * SegmentGap(ball, ball, part.from, part.to));
-            return SegmentGap(ball, eye, part.from, part.to) > room;
+        return std::ranges::all_of(figures, [&](Figure& figure) {
+            // Whatever he does, nothing of him reaches further than this from where he stands.
+            constexpr float reach = 2;
+            constexpr float tallest = 2.2f;
+            const Vec3 feet = figure.creator->GetAnimator().GetNode().Position();
+            const Vec3 ground(feet.x, 0, feet.z);
+            if (SegmentGap(ball, eye, ground, ground + worldUp * tallest) > reach)
+                return true;
+            return std::ranges::all_of(figure.Parts(), [&](const Capsule& part) {
+                // A part that is at the ball is where the ball is looked for.
+                const float room = std::min(part.radius, 0.95f * SegmentGap(ball, ball, part.from, part.to));
+                return SegmentGap(ball, eye, part.from, part.to) > room;
+            });
         });
     }
+
+    // The body, with room for a swing of the arms, and the bat, as they stand now.
+    struct Figure {
+        CricketerCreator* creator;
+        std::vector<Capsule> parts = {};
+        bool isPosed = false;
+
+        const std::vector<Capsule>& Parts()
+        {
+            constexpr float bodyRadius = 0.5f;
+            constexpr float batRadius = 0.15f;
+            constexpr float aboveHead = 0.15f;
+            constexpr float ankles = 0.15f;
+            // From the top hand, of the way to the toe that the middle of the bat is.
+            constexpr float middleOfBat = 0.75f;
+            if (std::exchange(isPosed, true))
+                return parts;
+            gfx::Animator& animator = creator->GetAnimator();
+            const Vec3 hips = animator.BonePosition(art::bone::hips);
+            parts.push_back({{hips.x, ankles, hips.z}, animator.BonePosition(art::bone::head) + worldUp * aboveHead,
+                             bodyRadius});
+            if (creator->GetEquipment().bat) {
+                const Vec3 top = animator.BonePosition(art::bone::bat);
+                parts.push_back({top, Lerp(top, creator->SweetSpotPosition(), 1 / middleOfBat), batRadius});
+            }
+            return parts;
+        }
+    };
 
     const ZBGameControl& control;
     float yaw = 0;
     float lastSeconds = 0;
     bool isStarted = false;
-    std::vector<Capsule> capsules;
+    std::vector<Figure> figures;
 };
 
 void AddAngles(Node& parent, const ZBGameControl& control)
