@@ -202,4 +202,14 @@ void MenuSystem::RefreshMenu()
         CurrentMenu()->Focus();
 }
 
+void MenuSystem::ReopenMenu()
+{
+    MenuGroup* menu = CurrentMenu();
+    if (!menu)
+        return;
+    Reveal(*menu);
+    menu->hasNewParameters = false;
+    menu->Open();
+}
+
 } // namespace luminars

@@ -37,6 +37,8 @@ public:
     void CloseMenu();
     // Has the current screen show its data afresh.
     void RefreshMenu();
+    // Opens the current screen again on the parameters it has, as back does when it returns to a screen.
+    void ReopenMenu();
 
     // These three may be null.
     MenuGroup* CurrentMenu() const { return menuStack.empty() ? nullptr : menuStack.back(); }

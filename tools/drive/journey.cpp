@@ -96,11 +96,19 @@ void PlayGame(const Script& script, const DriveOptions& options, Progress& progr
 
     Application application;
     require(application.Start(OnDevice(options.game, progress.device), Application::Display::None));
+    Lookout* lookout = nullptr;
     const auto step = [&] {
         application.GetEngine().Step();
         require(Status::Ok());
+        if (lookout)
+            lookout->Stepped();
     };
-    Session session{application.GetEngine(), Robot(step), seed};
+    Session session{application.GetEngine(), Robot(step), seed, Lookout(application.GetEngine())};
+    lookout = &session.lookout;
+    session.robot.afterInput = [&] {
+        session.lookout.InputTaken();
+        require(session.lookout.LookIfDue());
+    };
 
     for (int i = 0; i < progress.line; ++i) {
         if (const Command* command = Command::Find(script.lines[i].command);
@@ -119,6 +127,7 @@ void PlayGame(const Script& script, const DriveOptions& options, Progress& progr
             Leave(restarting);
         }
         require(command->handler(session, line.arguments));
+        require(session.lookout.LookIfDue());
     }
 }
 
