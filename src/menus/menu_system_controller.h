@@ -115,7 +115,9 @@ public:
                                          OnShardPicked onComplete);
     void PopupMatchDetailsTrophy(MatchDataPtr matchData, MatchPtr match, Action onComplete);
     void PopupTrophyDifficulty(MatchDataPtr matchData, OnDifficultyPicked onComplete);
-    void PopupDifficulty(OnDifficultyPicked onComplete);
+    // Without a starting difficulty, the picker starts on the one last picked.
+    void PopupDifficulty(OnDifficultyPicked onComplete,
+                         std::optional<ZBMatchData::Difficulty> startingDifficulty = std::nullopt);
     void GoToResults();
     void GoToRewards(std::vector<ZBReward> rewards, MatchPtr match);
     void GoToPostMatchSquad(MatchPtr match);

@@ -289,9 +289,11 @@ void MenuSystemController::PopupTrophyDifficulty(MatchDataPtr matchData, OnDiffi
     menuSystem->GoToMenu(Menu_Popup_TrophyLeagueDifficulty, DifficultyParameters{matchData, onComplete});
 }
 
-void MenuSystemController::PopupDifficulty(OnDifficultyPicked onComplete)
+void MenuSystemController::PopupDifficulty(OnDifficultyPicked onComplete,
+                                          std::optional<ZBMatchData::Difficulty> startingDifficulty)
 {
-    menuSystem->GoToMenu(Menu_Popup_Difficulty, DifficultyParameters{.onComplete = onComplete});
+    menuSystem->GoToMenu(Menu_Popup_Difficulty,
+                         DifficultyParameters{.onComplete = onComplete, .startingDifficulty = startingDifficulty});
 }
 
 void MenuSystemController::GoToResults()

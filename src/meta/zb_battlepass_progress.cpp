@@ -182,6 +182,10 @@ void ZBBattlepassProgress::GenerateNewDailyQuests()
 {
     quests.GenerateQuests(GetPass());
     quests.GeneratePermanentQuests(GetPass());
+    // The last session's records go with its quests, or a quest that can no longer be shown would still ask to be
+    // claimed. Not while the pass is missing, which would throw away the progress of its long-term quests too.
+    if (GetPass())
+        quests.EnsureQuestsProgression();
 }
 
 void ZBBattlepassProgress::FinishedMatch(const ZBMatch& match)

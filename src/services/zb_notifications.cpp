@@ -1,5 +1,7 @@
 #include "services/zb_notifications.h"
 
+#include "core/save_batch.h"
+#include "core/zb_main_data.h"
 #include "engine/base/clock.h"
 #include "platform/platform.h"
 #include "services/zb_server_settings.h"
@@ -40,6 +42,9 @@ void ZBNotifications::ClearNotification(const std::string& id)
 
 void ZBNotifications::ReengagementNotifications()
 {
+    // The schedule outlives the game, so the ids that cancel it are saved at once: an id that is lost leaves its
+    // notification pending for good, and the next one beside it.
+    const SaveBatch oneWrite;
     for (const std::string& id : {reengage0, reengage1, reengage2})
         ClearNotification(id);
     if (!ZBServerSettings::GetBool(ZBServerSettings::NOTIFICATIONS_REENGAGEMENT))
@@ -56,6 +61,7 @@ void ZBNotifications::ReengagementNotifications()
 
 void ZBNotifications::SetEventCurrencyNotification(DateTime timeNextFreeEnergy, int maxEnergy)
 {
+    const SaveBatch oneWrite;
     ClearEventNotification();
     energy = ScheduleLocalNotification("Ready to play?", fmt::format("Event Tokens are {0}/{0} FULL!", maxEnergy),
                                        timeNextFreeEnergy);
@@ -63,6 +69,7 @@ void ZBNotifications::SetEventCurrencyNotification(DateTime timeNextFreeEnergy, 
 
 void ZBNotifications::SetDailyRewardNotification(DateTime when)
 {
+    const SaveBatch oneWrite;
     ClearNotification(dailyReward);
     dailyReward = ScheduleLocalNotification("FREE REWARD AVAILABLE", "Get your daily free reward now", when);
 }
@@ -70,6 +77,7 @@ void ZBNotifications::SetDailyRewardNotification(DateTime when)
 void ZBNotifications::ClearEventNotification()
 {
     ClearNotification(energy);
+    ZBMainData::SaveFile();
 }
 
 } // namespace luminars

@@ -298,6 +298,7 @@ TEST_F(ClubScreens, AfterADoublingVideoTheNextOpeningClosesOnOneBack)
     EXPECT_FALSE(IsOn(Menu_PopupRunPack));
 }
 
+// Closing the card is the player's choice, not a failure of the video, so it is not told as one.
 TEST_F(ClubScreens, AVideoClosedEarlyDoublesNothingAndTheRunsPackGoesOn)
 {
     const int runs = FinishFriendly(ZBMatch::Type::aITargetChase, 4)->BattingTeam().GetScore();
@@ -306,11 +307,21 @@ TEST_F(ClubScreens, AVideoClosedEarlyDoublesNothingAndTheRunsPackGoesOn)
     robot.Wait(3);
     Tap(robot, "#btnWatchAdDoubleRewards");
     Tap(robot, "#btnCloseAd");
-    WaitFor(robot, "\"Couldn't find video\"");
-    Tap(robot, "#btnAccept");
     robot.Wait(7);
+    EXPECT_FALSE(Robot::Sees("\"Couldn't find video\""));
+    EXPECT_FALSE(Robot::Sees("#btnWatchAdDoubleRewards"));
     EXPECT_EQ(Meter().xp, runs);
+    EXPECT_EQ(completions, 0);
+    Tap(robot, "#Menu_PopupRunPack/#btnContinue");
     EXPECT_EQ(completions, 1);
+
+    // With no video to show, the player is told.
+    FinishFriendly(ZBMatch::Type::aITargetChase, 4);
+    Menus().GoToRunPackPopup({}, ZBMatchTracker::currentMatchTrackerData);
+    robot.Wait(3);
+    platform::Get().settings.rewardedAdUnit = "0000000000000009";
+    Tap(robot, "#btnWatchAdDoubleRewards");
+    WaitFor(robot, "\"Couldn't find video\"");
 }
 
 TEST_F(ClubScreens, EitherWayOutOfTheFirstNamingFinishesTheStep)

@@ -5,10 +5,14 @@
 #include "menus/modes/menu_quickmatches.h"
 #include "menus/modes/ui_trophy_leaderboard.h"
 #include "meta/zb_special_event.h"
+#include "platform/platform.h"
 #include "services/mp_center.h"
 #include "services/zb_backend.h"
 #include "support/menus_fixture.h"
 #include "support/screen_sample.h"
+
+#include <gmock/gmock.h>
+#include <map>
 
 namespace luminars {
 namespace {
@@ -241,6 +245,30 @@ TEST_F(EventScreensTest, ThePlayersOwnEntryTakesTheLastRowForGood)
     row->Set({.playerId = "stranger", .displayName = "<b>Bold</b> XI"}, "SquadOverall");
     robot.Wait(1);
     EXPECT_TRUE(Robot::Sees("#UITrophyLeaderboardItem[0]/\"<b>Bold</b> XI\""));
+}
+
+TEST_F(EventScreensTest, EachNotificationIsPendingOnceHoweverOftenTheGameIsKilled)
+{
+    const auto pendingTitles = [] {
+        std::map<std::string, int> titles;
+        for (const auto& notification : platform::Get().notifications.Pending())
+            ++titles[notification.content.title];
+        return titles;
+    };
+    // Each start reaches the hub and an event's screen, and ends without a chance to save.
+    for (int start = 0; start < 3; ++start) {
+        if (start > 0)
+            Start("event-club");
+        OpenChase(robot);
+        EXPECT_THAT(pendingTitles(), testing::ElementsAre(testing::Pair("FREE REWARD AVAILABLE", 1),
+                                                          testing::Pair("More FREE new players added!", 1),
+                                                          testing::Pair("More new challenges ready!", 1),
+                                                          testing::Pair("New Season Pass Challenges ready!", 1),
+                                                          testing::Pair("New Superstars ready to unlock!", 1),
+                                                          testing::Pair("New challenges ready!", 1),
+                                                          testing::Pair("Ready to play?", 1)))
+            << "start " << start;
+    }
 }
 
 } // namespace

@@ -303,7 +303,8 @@ TEST_F(TournamentScreens, OnlyFixturesStillToComeArePreviewed)
     EXPECT_GT(headings.size(), 1u);
 }
 
-TEST_F(TournamentScreens, TheTrophyRoomCountsOnlyRunsThatWereWon)
+// A cup stands for each tournament won, and its roll lights every team that played one through, won or lost.
+TEST_F(TournamentScreens, TheTrophyRoomShowsWonCupsAndTheirRollsEveryFinishedRun)
 {
     RecordRuns();
     Menus().GoToTournamentTrophyRoom();
@@ -312,9 +313,11 @@ TEST_F(TournamentScreens, TheTrophyRoomCountsOnlyRunsThatWereWon)
     EXPECT_FALSE(Robot::Sees("#UITournamentTrophyItem[3]"));
     ASSERT_TRUE(robot.Tap("#UITournamentTrophyItem[0]"));
     robot.Wait(1);
-    EXPECT_TRUE(Robot::Sees("\"Won with 1 of 3 teams on Hard\""));
-    ASSERT_TRUE(robot.Tap("#tabRow/\"Harder\""));
-    EXPECT_TRUE(Robot::Sees("\"Won with 0 of 3 teams on Harder\""));
+    EXPECT_TRUE(Robot::Sees("\"Finished with 1 of 3 teams on Harder\""));
+    ASSERT_TRUE(robot.Tap("#tabRow/\"Hard\""));
+    EXPECT_TRUE(Robot::Sees("\"Finished with 1 of 3 teams on Hard\""));
+    ASSERT_TRUE(robot.Tap("#tabRow/\"Easy\""));
+    EXPECT_TRUE(Robot::Sees("\"Finished with 0 of 3 teams on Easy\""));
 }
 
 } // namespace

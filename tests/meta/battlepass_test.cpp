@@ -153,6 +153,21 @@ TEST_F(BattlepassTest, ANewSessionStartsTheDailyQuestsAgain)
     EXPECT_EQ(Pass().GetDayExpiryTime(startTime), startTime);
 }
 
+TEST_F(BattlepassTest, ANewDrawLeavesNothingToClaimFromTheLastOne)
+{
+    Progress().IncrementQuestProgress("shop_openShop", 3);
+    EXPECT_TRUE(Pass().quests.HasClaimableQuest());
+
+    // The next session's pool no longer holds the finished quest, so it leaves the book unclaimed.
+    std::string passes = content->titleData["battlepasses"];
+    passes.replace(passes.find("shop,gone,play"), 14, "play");
+    Serve("battlepasses", passes);
+    SkipHours(4);
+    Refresh();
+    ASSERT_EQ(Pass().quests.dailyQuests.size(), 1u);
+    EXPECT_FALSE(Pass().quests.HasClaimableQuest());
+}
+
 TEST_F(BattlepassTest, AMatchAdvancesAQuestOnceEvenBeforeItUnlocks)
 {
     WinAMatch();

@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 
 #include <fmt/format.h>
+#include <regex>
 
 namespace luminars::drive {
 namespace {
@@ -53,12 +54,14 @@ Status Saved(Session&, const Arguments& arguments)
     return Status::Ok();
 }
 
-// The text of a #label, or a value of the save.
+// The text of a #label, or a value of the save. A shared object's number in the file counts the shared objects
+// written before it, so it is left out: it changes whenever an unrelated one is added earlier in the save.
 std::optional<std::string> ValueOf(const std::string& what)
 {
     if (!what.starts_with('#')) {
         const std::optional<Json> value = ReadSaved(what);
-        return value ? std::optional(value->ToString()) : std::nullopt;
+        static const std::regex objectNumber(R"("\$id":\d+,?)");
+        return value ? std::optional(std::regex_replace(value->ToString(), objectNumber, "")) : std::nullopt;
     }
     const std::vector<Sighting> sightings = Survey();
     const auto target = Target::Parse(what);

@@ -109,7 +109,10 @@ private:
     void SetCurrentDifficulty(Difficulty difficulty)
     {
         btnSelect->SetText(fmt::format("Play {}", EnumName(difficulty)));
-        Progress().lastDifficulty = selectedDifficulty = difficulty;
+        selectedDifficulty = difficulty;
+        // Remembered at once, so that a pick survives the game being closed before anything else is saved.
+        if (std::exchange(Progress().lastDifficulty, difficulty) != difficulty)
+            ZBMainData::SaveFile();
         for (const auto& button : buttons)
             button->OnSelect(button->GetDifficulty() == difficulty);
     }

@@ -198,7 +198,9 @@ void Menu_TournamentTeamSelect::SetDifficulty(Difficulty difficulty)
 
 void Menu_TournamentTeamSelect::OnSelectDifficulty()
 {
-    Menus().PopupDifficulty([this](const MatchDifficultySelectEvent& answer) { SetDifficulty(answer.difficulty); });
+    // The picker opens on what the button shows, which is what a start would use.
+    Menus().PopupDifficulty([this](const MatchDifficultySelectEvent& answer) { SetDifficulty(answer.difficulty); },
+                            selectedDifficulty);
 }
 
 void Menu_TournamentTeamSelect::OnClickTournamentStart()

@@ -60,7 +60,7 @@ private:
     Handle<ui::Element> emptyNote;
 };
 
-// The teams of a tournament. Those that the player has won it with, at the chosen difficulty, are lit.
+// The teams of a tournament. Those that the player has finished it with, at the chosen difficulty, are lit.
 class Menu_TournamentTrophyDetailsPopup : public MenuWith<TournamentDataParameters> {
 public:
     void Build() override
@@ -88,10 +88,11 @@ public:
         uiTeamsList = ui::PopulateUIList(*teamLogoParent, Count(data.teams),
                                          [=] { return ui::Make<ZBLogoCreator>().Size(crestSize); });
 
+        // Every run that was played to its end counts, won or lost.
         allTeamsWonWith.clear();
-        for (const TournamentCompleteData& record : WonTournaments()) {
+        for (const TournamentCompleteData& record : ZBMainData::file->progressData.finishedTournaments) {
             if (record.tournamentID == data.id)
-                allTeamsWonWith[record.difficulty].insert(record.teamID);
+                allTeamsWonWith[record.difficulty].push_back(record.teamID);
         }
         const int hardest = allTeamsWonWith.empty() ? 0 : static_cast<int>(allTeamsWonWith.rbegin()->first);
         tabGroup->Setup();
@@ -102,13 +103,27 @@ private:
     void OnDifficultyShown(Difficulty difficulty)
     {
         const std::vector<std::string>& teams = parameters.tournament->teams;
-        const std::set<std::string>& winners = allTeamsWonWith[difficulty];
+        const std::vector<std::string> finishers = GetUniqueTeamsWonTournament(difficulty);
+        int lit = 0;
         for (int index = 0; index < Count(uiTeamsList); ++index) {
+            const bool finished = luminars::Contains(finishers, teams[index]);
+            lit += finished;
             uiTeamsList[index]->SetLogo(ZBBackend::GetTeam(teams[index]));
-            uiTeamsList[index]->SetOpacity(winners.contains(teams[index]) ? 1 : unwonOpacity);
+            uiTeamsList[index]->SetOpacity(finished ? 1 : unwonOpacity);
         }
-        txtTally->SetText(
-            fmt::format("Won with {} of {} teams on {}", winners.size(), teams.size(), EnumName(difficulty)));
+        txtTally->SetText(fmt::format("Finished with {} of {} teams on {}", lit, teams.size(), EnumName(difficulty)));
+    }
+
+    std::vector<std::string> GetUniqueTeamsWonTournament(Difficulty difficulty) const
+    {
+        std::vector<std::string> unique;
+        if (const auto found = allTeamsWonWith.find(difficulty); found != allTeamsWonWith.end()) {
+            for (const std::string& team : found->second) {
+                if (!luminars::Contains(unique, team))
+                    unique.push_back(team);
+            }
+        }
+        return unique;
     }
 
     Handle<UITournamentItem> tournament;
@@ -116,7 +131,8 @@ private:
     Handle<ui::Element> teamLogoParent;
     Handle<ui::Label> txtTally;
     std::vector<ZBLogoCreator*> uiTeamsList;
-    std::map<Difficulty, std::set<std::string>> allTeamsWonWith;
+    // The team of each finished run, by difficulty, in finishing order.
+    std::map<Difficulty, std::vector<std::string>> allTeamsWonWith;
 };
 
 REGISTER_SCREEN(Menu_TournamentTrophyRoom);

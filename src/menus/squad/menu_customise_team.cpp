@@ -2,6 +2,7 @@
 
 #include "art/figure/zb_logo_creator.h"
 #include "art/theme.h"
+#include "core/save_batch.h"
 #include "core/zb_kit.h"
 #include "core/zb_logo.h"
 #include "core/zb_main_data.h"
@@ -169,6 +170,8 @@ void Menu_CustomiseTeam::RefreshAttention()
 
 void Menu_CustomiseTeam::ClickCustomiseItem(ClubItem item)
 {
+    // What is chosen, and the mark that it has been seen, are saved as they are made.
+    const SaveBatch oneWrite;
     const std::string& id = item.kit ? item.kit->id : item.logo->id;
     const bool isOwned = Inventory().Exists(id);
     if (isOwned)
@@ -218,6 +221,7 @@ void Menu_CustomiseTeam::TutorialIntro()
     Menus().DelayBlock(promptDelay, tutorial.Guard([this] {
         const Action next = [this] {
             Progress().FinishedTutorialStep(TutorialProgress::CustomiseSelectKit);
+            ZBMainData::SaveFile();
             TutorialClickLogosTab();
         };
         Menus().ftue->ShowFTUE(FTUEStep::FTUE_Welcome, next, kitParent->GetItem(0), false, "Select a kit",
@@ -232,6 +236,7 @@ void Menu_CustomiseTeam::TutorialClickLogosTab()
     Menus().DelayBlock(promptDelay, tutorial.Guard([this] {
         const Action next = [this] {
             Progress().FinishedTutorialStep(TutorialProgress::CustomiseSelectLogoTab);
+            ZBMainData::SaveFile();
             TutorialSelectLogo();
         };
         Menus().ftue->ShowFTUE(FTUEStep::FTUE_Welcome2, next, btnLogos.Get(), false, "Let's choose a logo",
@@ -249,6 +254,7 @@ void Menu_CustomiseTeam::TutorialSelectLogo()
     Menus().DelayBlock(promptDelay, tutorial.Guard([this] {
         const Action finish = [this] {
             Progress().FinishedTutorialStep(TutorialProgress::CustomiseSelectLogoActual);
+            ZBMainData::SaveFile();
             backButton->SetActive(true);
         };
         Menus().ftue->ShowFTUE(FTUEStep::FTUE_Welcome, finish, kitParent->GetItem(0), false, "Select a LOGO",

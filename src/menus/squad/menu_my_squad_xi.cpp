@@ -1,4 +1,5 @@
 #include "art/figure/zb_logo_creator.h"
+#include "core/save_batch.h"
 #include "engine/base/log.h"
 #include "menus/ftue_controller.h"
 #include "menus/squad/squad_page.h"
@@ -341,7 +342,9 @@ void Menu_MySquadXI::ShowPanels()
 void Menu_MySquadXI::SelectedPlayer(UIPlayerCard& card)
 {
     if (swappableCricketer) {
+        // The squad leaves an exchange within the eleven to its caller to save.
         Squad().SwapCricketer(swappableCricketer, card.cricketerModified);
+        ZBMainData::SaveFile();
         HideDetails();
     } else if (card.cricketerModified == selectedCricketer) {
         HideDetails();
@@ -504,6 +507,8 @@ void Menu_MySquadXI::SwapWithBench(CricketerPtr incoming)
 
 void Menu_MySquadXI::OnCardDragged(UIPlayerCard& to, UIPlayerCard& from)
 {
+    // The exchange and the lesson it completes are written together.
+    const SaveBatch oneWrite;
     areRingsStale = true;
     const bool isFromBench = luminars::Contains(benchPlayerList->cards, &from);
     const bool isToBench = luminars::Contains(benchPlayerList->cards, &to);
@@ -566,6 +571,7 @@ void Menu_MySquadXI::CheckAllTutorial()
     const bool asksForRecommended = prompt.look == FTUE_Welcome2;
     const Action finish = [this, prompt, asksForRecommended] {
         Progress().FinishedTutorialStep(prompt.step);
+        ZBMainData::SaveFile();
         if (prompt.step == LeaveMySquad) {
             Menus().GoToMainMenu({}, true);
             Menus().GoToSeasons();

@@ -2,6 +2,7 @@
 
 #include "art/ground/celebrations.h"
 #include "art/theme.h"
+#include "core/save_batch.h"
 #include "core/zb_main_data.h"
 #include "data/sheet_names.h"
 #include "menus/ftue_controller.h"
@@ -87,6 +88,7 @@ void Menu_PopupChooseTeamName::OpenTeamName()
     FillList(titles, false);
     FillList(subtitles, true);
     if (firstTime) {
+        const SaveBatch oneWrite;
         Menus().ftue->ShowFTUE(FTUEStep::FTUE_ChangeTeamName, {});
         // A title is held in reserve behind the city.
         OnNameSelected(false, titles.words[Random::Range(1, Count(titles.words))]);
@@ -130,6 +132,8 @@ void Menu_PopupChooseTeamName::OnNameSelected(bool isSubtitle, const ZBName* wor
         if (word)
             Squad().SetTitle(*word);
     }
+    // Each word is the club's name at once, so it is saved at once.
+    ZBMainData::SaveFile();
     btnApply->SetInteractable(true);
     animSelected->SetActive(false);
     finalSelectedItem->SetText(Squad().GetTitle() + " " + Squad().GetSubtitle());
@@ -142,6 +146,7 @@ void Menu_PopupChooseTeamName::Apply()
     ZBAnalytics::TrackEvent("TeamNameChosen", {{"firstName", squad.title ? squad.title->id : std::string()},
                                                {"secondName", squad.subtitle ? squad.subtitle->id : std::string()}});
     ZBMainData::file->progressData.FinishedTutorialStep(TutorialProgress::SelectName);
+    ZBMainData::SaveFile();
     myTeamCard->Set(squad);
     ui::PopIn(*animSelected);
     ui::Punch(*myTeamCard);
@@ -150,9 +155,15 @@ void Menu_PopupChooseTeamName::Apply()
 
 void Menu_PopupChooseTeamName::Continue()
 {
-    if (firstTime)
-        ZBMainData::file->progressData.FinishedTutorialStep(TutorialProgress::SelectName);
-    Menus().menuSystem->ClosePopupMenu(!firstTime);
+    ZBProgressData& progress = ZBMainData::file->progressData;
+    if (firstTime) {
+        progress.FinishedTutorialStep(TutorialProgress::SelectName);
+        ZBMainData::SaveFile();
+    }
+    // A game killed during the first naming comes back with the name kept, though the first run still goes on after
+    // this; the start screen under it must not be opened again.
+    const bool isFirstRun = firstTime || progress.HasNotCompletedTutorial(TutorialProgress::SelectName);
+    Menus().menuSystem->ClosePopupMenu(!isFirstRun);
     Invoke(std::exchange(parameters.onComplete, {}));
 }
 

@@ -66,10 +66,7 @@ UIHouseAdCard::UIHouseAdCard()
             .With([this](ui::Element& made) { card = made; }));
 
     Ads().OnCardOpened.Subscribe(scope, [this](platform::AdKind kind) { Show(kind == platform::AdKind::Rewarded); });
-    Ads().OnCardClosed.Subscribe(scope, [this] {
-        card->SetActive(false);
-        onClosedEarly = nullptr;
-    });
+    Ads().OnCardClosed.Subscribe(scope, [this] { card->SetActive(false); });
 }
 
 bool UIHouseAdCard::IsShowing()
@@ -85,9 +82,7 @@ void UIHouseAdCard::ShowRewarded(Action onWatched, Action onFailed)
         onFailed = Menus().scope.Guard(
             [] { Menus().Tell("Video failed", "The video didn't complete, so the unlock timer has not changed"); });
     }
-    ZBAds::ShowRewarded(std::move(onWatched), onFailed);
-    if (auto* view = IsShowing() ? Menus().GetInChildren<UIHouseAdCard>() : nullptr)
-        view->onClosedEarly = onFailed;
+    ZBAds::ShowRewarded(std::move(onWatched), std::move(onFailed));
 }
 
 void UIHouseAdCard::Show(bool isRewarded)
@@ -123,11 +118,10 @@ void UIHouseAdCard::Update()
         CloseEarly();
 }
 
+// The player chose to go without the reward, which is no failure: neither action runs.
 void UIHouseAdCard::CloseEarly()
 {
-    const Action tell = onClosedEarly;
     Ads().Close();
-    Invoke(tell);
 }
 
 } // namespace luminars

@@ -10,8 +10,8 @@ class UIHouseAdCard : public ui::Element {
 public:
     UIHouseAdCard();
 
-    // Shows a card for a reward. It fails when there is none, or the player closes it early; without an action for
-    // that, it says that the video failed.
+    // Shows a card for a reward. It fails when there is none to show; without an action for that, it says that the
+    // video failed. A card that the player closes early runs neither action.
     static void ShowRewarded(Action onWatched, Action onFailed = {});
     static bool IsShowing();
 
@@ -23,7 +23,6 @@ private:
     Handle<ui::Element> card, stage;
     Handle<ui::Label> txtHeadline, txtPitch, txtCountdown, txtReward;
     Handle<ui::Bar> timeBar;
-    Action onClosedEarly;
 };
 
 } // namespace luminars
