@@ -208,7 +208,6 @@ void MenuSystem::ReopenMenu()
     if (!menu)
         return;
     Reveal(*menu);
-    menu->hasNewParameters = false;
     menu->Open();
 }
 

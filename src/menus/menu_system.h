@@ -37,7 +37,7 @@ public:
     void CloseMenu();
     // Has the current screen show its data afresh.
     void RefreshMenu();
-    // Opens the current screen again on the parameters it has, as back does when it returns to a screen.
+    // Opens the current screen again, as it was last asked for.
     void ReopenMenu();
 
     // These three may be null.

@@ -124,6 +124,7 @@ void PlayGame(const Script& script, const DriveOptions& options, Progress& progr
             progress.device = std::atoi(line.arguments[0].c_str());
         if (command == &restart || command == &device) {
             progress.now = Clock::UtcNow();
+            session.lookout.DropSnapshots();
             Leave(restarting);
         }
         require(command->handler(session, line.arguments));

@@ -6,9 +6,11 @@
 #include "engine/base/files.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
+#include "engine/base/random.h"
 #include "engine/base/serialize.h"
 #include "engine/base/text.h"
 #include "engine/host/engine.h"
+#include "engine/host/input.h"
 #include "engine/ui/text_field.h"
 #include "match/zb_match.h"
 #include "menus/ftue_controller.h"
@@ -17,10 +19,13 @@
 #include "menus/menu_system.h"
 #include "menus/menu_system_controller.h"
 #include "platform/local/backend_file.h"
+#include "platform/platform.h"
 
 #include <csignal>
 #include <cstring>
 #include <fmt/format.h>
+#include <map>
+#include <set>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,20 +36,30 @@ namespace {
 // Long enough for backend answers, the tweens they start, the slide of a screen and a countdown's next tick.
 constexpr float settleSeconds = 2;
 constexpr float faintestSeen = 0.05f;
-constexpr int mostLinesShown = 3;
 constexpr size_t longestValueShown = 160;
+// What a snapshot is asked.
+constexpr char backendUp = 'u', backendDown = 'd';
+
+// A line of Gather, as a sentence.
+std::string Phrase(const std::string& what)
+{
+    return what.starts_with('"') ? "reads " + what : what;
+}
 
 std::string Shorten(std::string text)
 {
-    if (text.size() > longestValueShown)
-        text = text.substr(0, longestValueShown) + "...";
+    if (text.size() > longestValueShown) {
+        text.resize(longestValueShown);
+        text.append("...");
+    }
     return text;
 }
 
 bool IsInMenus()
 {
     const MenuSystemController* menus = MenuSystemController::Instance();
-    return menus && menus->menuSystem;
+    // Until the match has begun, the save is the match's to write.
+    return menus && menus->menuSystem && !menus->IsStartingMatch();
 }
 
 int OpenPopups()
@@ -119,7 +134,8 @@ void BecomeCopy()
 {
     Files::KeepWritesInMemory();
     platform::BackendFile::isUndoingAll = true;
-    Log::CloseFile();
+    if (!getenv("LOOK_DEBUG"))
+        Log::CloseFile();
 }
 
 void Settle(Engine& engine)
@@ -175,72 +191,132 @@ std::string LookAtSave()
     return fmt::format("the change is not saved: {}", difference.value_or("the file is not the save in memory"));
 }
 
-// What a player reads on the screen, and which of its controls are off, one line each, in the order of the tree.
-void Gather(const ui::Element& element, std::string path, std::vector<std::string>& lines)
+// What a player reads on the screen, and whether each control takes a tap, one line each in the order of the tree:
+// the element's place, a tab, and what it shows there. A place is made of names, and of positions where there are none.
+void Gather(const ui::Element& element, const std::string& place, std::vector<std::string>& lines)
 {
     // A countdown reads otherwise a moment later, and a text field holds what the player is typing.
     if (element.isLive || element.alpha < faintestSeen)
         return;
-    if (!element.name.empty())
-        path += "/#" + element.name;
     if (const std::string text = element.ShownText(); !text.empty() && !dynamic_cast<const ui::TextField*>(&element))
-        lines.push_back(fmt::format("{} \"{}\"", path, ReplaceAll(text, "\n", " ")));
-    if (element.IsControl() && !element.IsInteractableInHierarchy())
-        lines.push_back(path + " is disabled");
-    for (const ui::Element* item : element.Items())
-        Gather(*item, path, lines);
+        lines.push_back(fmt::format("{}\t\"{}\"", place, ReplaceAll(text, "\n", " ")));
+    if (element.IsControl())
+        lines.push_back(place + "\t" + (element.IsInteractableInHierarchy() ? "takes a tap" : "is disabled"));
+    std::map<std::string, int> seen;
+    for (const ui::Element* item : element.Items()) {
+        const std::string step = item->name.empty() ? "" : "#" + item->name;
+        const int index = seen[step]++;
+        Gather(*item, index == 0 && !step.empty() ? place + "/" + step : fmt::format("{}/{}[{}]", place, step, index),
+               lines);
+    }
 }
 
 std::string Capture(const Handle<MenuGroup>& screen)
 {
     std::vector<std::string> lines;
     if (screen && screen->IsOpen() && screen->IsActive())
-        Gather(*screen, {}, lines);
+        Gather(*screen, "#" + screen->name, lines);
     return Join(lines, "\n");
 }
 
-std::string Describe(const std::vector<std::string>& lines, size_t from)
+std::map<std::string, std::string> Places(const std::string& capture)
 {
-    if (from >= lines.size())
-        return "nothing more";
-    const size_t end = std::min(lines.size(), from + mostLinesShown);
-    return Join(std::vector(lines.begin() + static_cast<long>(from), lines.begin() + static_cast<long>(end)), " | ");
+    std::map<std::string, std::string> places;
+    for (const std::string& line : Split(capture, '\n')) {
+        const size_t tab = line.find('\t');
+        if (tab != line.npos)
+            places.emplace(line.substr(0, tab), line.substr(tab + 1));
+    }
+    return places;
 }
 
-// Both looks come at the same moment of the game, in two copies, so that the clock cannot tell them apart.
-std::string LookAtScreen(Engine& engine)
+// What a capture shows at a place and within it.
+std::vector<std::string> Within(const std::string& capture, const std::string& place)
 {
-    if (!IsInMenus() || Menus().ftue->IsShown())
-        return {};
-    MenuSystem& system = *Menus().menuSystem;
-    const Handle<MenuGroup> screen = system.CurrentMenu();
-    if (!screen)
-        return {};
-    const std::string name = screen->name;
-
-    const Forked copy = Fork();
-    if (copy.isCopy) {
-        system.ReopenMenu();
-        Settle(engine);
-        Answer(copy, Capture(screen));
+    std::vector<std::string> lines;
+    for (const std::string& line : Split(capture, '\n')) {
+        if (line.starts_with(place + "\t") || line.starts_with(place + "/"))
+            lines.push_back(line);
     }
-    if (copy.child < 0)
-        return "the game could not be copied";
-    Settle(engine);
-    const std::string shown = Capture(screen);
-    bool isAnswered = false;
-    const std::string afresh = Await(copy, isAnswered);
-    if (!isAnswered)
-        return fmt::format("opening {} again: {}", name, afresh);
-    if (shown == afresh)
-        return {};
+    return lines;
+}
 
-    const std::vector<std::string> a = Split(shown, '\n'), b = Split(afresh, '\n');
-    size_t first = 0;
-    while (first < a.size() && first < b.size() && a[first] == b[first])
-        ++first;
-    return fmt::format("{} is stale: it shows {}\n  where, opened again, it shows {}", name, Describe(a, first),
-                       Describe(b, first));
+// The first place that still shows what it did when the screen was opened, where opened now it would show otherwise or
+// not at all. The part of the screen round it must show all that it did then too, for a place on one tab or page can
+// stand where another tab or page has a place of its own.
+std::string FirstStalePlace(const std::string& shown, const std::string& then, const std::string& now)
+{
+    const auto earlier = Places(then), later = Places(now);
+    for (const std::string& line : Split(shown, '\n')) {
+        const size_t tab = line.find('\t');
+        const std::string place = line.substr(0, tab), what = line.substr(tab + 1);
+        const auto before = earlier.find(place), after = later.find(place);
+        if (before == earlier.end() || before->second != what || (after != later.end() && after->second == what))
+            continue;
+        const std::string part = place.substr(0, place.rfind('/'));
+        if (Within(shown, part) != Within(then, part))
+            continue;
+        return fmt::format("{} still {}, as when the screen was opened, where opened now it {}", place, Phrase(what),
+                           after == later.end() ? "is not there" : Phrase(after->second));
+    }
+    return {};
+}
+
+std::string ReadAnswer(int pipeEnd)
+{
+    std::string text;
+    char block[4096];
+    for (ssize_t size; (size = read(pipeEnd, block, sizeof block)) != 0;) {
+        if (size < 0 && errno == EINTR)
+            continue;
+        if (size < 0)
+            break;
+        text.append(block, size);
+        if (text.back() == '\0') {
+            text.pop_back();
+            break;
+        }
+    }
+    return text;
+}
+
+void WriteAnswer(int pipeEnd, std::string text)
+{
+    text += '\0';
+    for (std::string_view left = text; !left.empty();) {
+        const ssize_t written = write(pipeEnd, left.data(), left.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            break;
+        left.remove_prefix(written);
+    }
+}
+
+// In a copy: opens the screen again, lets it settle and tells what it shows. Both copies draw the same chances.
+[[noreturn]] void ReopenAndAnswer(Engine& engine, const MenuGroup* screen, int pipeEnd)
+{
+    constexpr uint64_t chancesOnReopening = 7;
+    std::string capture;
+    // What lay over it at that moment, such as a popup that waits for the backend, goes first.
+    for (int left = 8; IsInMenus() && Menus().menuSystem->CurrentMenu() != screen && left > 0; --left) {
+        if (Menus().menuSystem->CurrentMenu()->isPopupMenu && screen->IsOpen())
+            Menus().menuSystem->ClosePopupMenu(false);
+    }
+    if (IsInMenus() && Menus().menuSystem->CurrentMenu() == screen) {
+        const Handle<MenuGroup> reopened = Menus().menuSystem->CurrentMenu();
+        if (Input::IsPointerHeld())
+            Input::PostPointerRelease({-1, -1});
+        Random::Seed(chancesOnReopening);
+        Menus().menuSystem->ReopenMenu();
+        Settle(engine);
+        capture = Capture(reopened);
+    } else if (getenv("LOOK_DEBUG")) {
+        capture = fmt::format("not current: in menus {}, current {}", IsInMenus(),
+                              IsInMenus() && Menus().menuSystem->CurrentMenu() ? Menus().menuSystem->CurrentMenu()->name : "none");
+    }
+    WriteAnswer(pipeEnd, capture);
+    _exit(0);
 }
 
 } // namespace
@@ -261,6 +337,144 @@ void Lookout::Stepped()
     if (open < popupsOpen)
         due |= static_cast<int>(Look::Screens);
     popupsOpen = open;
+
+    std::set<const MenuGroup*> shown;
+    if (IsInMenus()) {
+        for (const Node* layer : Menus().menuSystem->Children()) {
+            for (const Node* child : layer->Children()) {
+                const auto* screen = dynamic_cast<const MenuGroup*>(child);
+                if (!screen || !screen->IsOpen())
+                    continue;
+                shown.insert(screen);
+                const auto last = timesOpen.find(screen);
+                if (last == timesOpen.end() || screen->timeInScreen < last->second)
+                    TakeSnapshot(*screen);
+                timesOpen[screen] = screen->timeInScreen;
+            }
+        }
+    }
+    for (auto kept = timesOpen.begin(); kept != timesOpen.end();) {
+        if (shown.contains(kept->first)) {
+            ++kept;
+        } else {
+            DropSnapshot(kept->first);
+            kept = timesOpen.erase(kept);
+        }
+    }
+}
+
+Lookout::~Lookout()
+{
+    DropSnapshots();
+}
+
+void Lookout::DropSnapshots()
+{
+    while (!snapshots.empty())
+        DropSnapshot(snapshots.begin()->first);
+    timesOpen.clear();
+}
+
+void Lookout::TakeSnapshot(const MenuGroup& screen)
+{
+    DropSnapshot(&screen);
+    int request[2], reply[2];
+    if (pipe(request) != 0)
+        return;
+    if (pipe(reply) != 0) {
+        close(request[0]);
+        close(request[1]);
+        return;
+    }
+    std::fflush(nullptr);
+    const pid_t process = fork();
+    if (process == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        close(request[1]);
+        close(reply[0]);
+        ServeSnapshot(screen, request[0], reply[1]);
+    }
+    close(request[0]);
+    close(reply[1]);
+    if (process < 0) {
+        close(request[1]);
+        close(reply[0]);
+        return;
+    }
+    snapshots[&screen] = {process, request[1], reply[0]};
+}
+
+void Lookout::DropSnapshot(const MenuGroup* screen)
+{
+    const auto found = snapshots.find(screen);
+    if (found == snapshots.end())
+        return;
+    kill(found->second.process, SIGKILL);
+    waitpid(found->second.process, nullptr, 0);
+    close(found->second.request);
+    close(found->second.reply);
+    snapshots.erase(found);
+}
+
+// Each request is served by a copy of its own, so that the snapshot stays as it was.
+void Lookout::ServeSnapshot(const MenuGroup& screen, int request, int reply)
+{
+    BecomeCopy();
+    char byte = 0;
+    while (read(request, &byte, 1) == 1) {
+        const pid_t worker = fork();
+        if (worker == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            platform::Get().backend->SetReachable(byte == backendUp);
+            ReopenAndAnswer(engine, &screen, reply);
+        }
+        int status = 0;
+        if (worker < 0 || waitpid(worker, &status, 0) < 0 || !WIFEXITED(status))
+            WriteAnswer(reply, {});
+    }
+    _exit(0);
+}
+
+std::string Lookout::LookAtScreen()
+{
+    if (!IsInMenus() || Menus().ftue->IsShown())
+        return {};
+    const Handle<MenuGroup> screen = Menus().menuSystem->CurrentMenu();
+    const auto snapshot = snapshots.find(screen.Get());
+    if (!screen || snapshot == snapshots.end())
+        return {};
+
+    int ends[2];
+    if (pipe(ends) != 0)
+        return {};
+    std::fflush(nullptr);
+    const pid_t worker = fork();
+    if (worker == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        close(ends[0]);
+        ReopenAndAnswer(engine, screen.Get(), ends[1]);
+    }
+    close(ends[1]);
+    if (worker < 0) {
+        close(ends[0]);
+        return {};
+    }
+    if (write(snapshot->second.request, isBackendUp ? &backendUp : &backendDown, 1) != 1)
+        return {};
+    const std::string name = screen->name;
+    Settle(engine);
+    const std::string shown = Capture(screen);
+    const std::string now = ReadAnswer(ends[0]);
+    close(ends[0]);
+    int status = 0;
+    waitpid(worker, &status, 0);
+    if (!WIFEXITED(status))
+        return fmt::format("opening {} again crashed the game", name);
+    const std::string then = ReadAnswer(snapshot->second.reply);
+    const std::string stale = FirstStalePlace(shown, then, now);
+    if (getenv("LOOK_DEBUG"))
+        fmt::print(stderr, "=== {}\n--- shown\n{}\n--- then\n{}\n--- now\n{}\n", name, shown, then, now);
+    return stale.empty() ? "" : fmt::format("{} is stale: {}", name, stale);
 }
 
 Status Lookout::LookIfDue()
@@ -285,7 +499,7 @@ std::string Lookout::LookAhead(int what)
         if (what & static_cast<int>(Look::Saves))
             problem = LookAtSave();
         if (problem.empty() && (what & static_cast<int>(Look::Screens)))
-            problem = LookAtScreen(engine);
+            problem = LookAtScreen();
         Answer(copy, problem);
     }
     if (copy.child < 0)
