@@ -243,7 +243,7 @@ std::vector<std::string> Within(const std::string& capture, const std::string& p
 
 // The first place that still shows what it did when the screen was opened, where opened now it would show otherwise or
 // not at all. The part of the screen round it must show all that it did then too, for a place on one tab or page can
-// stand where another tab or page has a place of its own.
+// stand where a place of another tab or page stood.
 std::string FirstStalePlace(const std::string& shown, const std::string& then, const std::string& now)
 {
     const auto earlier = Places(then), later = Places(now);
@@ -253,7 +253,9 @@ std::string FirstStalePlace(const std::string& shown, const std::string& then, c
         const auto before = earlier.find(place), after = later.find(place);
         if (before == earlier.end() || before->second != what || (after != later.end() && after->second == what))
             continue;
-        const std::string part = place.substr(0, place.rfind('/'));
+        // The row and the list or panel that holds it.
+        const std::string row = place.substr(0, place.rfind('/'));
+        const std::string part = row.substr(0, row.rfind('/'));
         if (Within(shown, part) != Within(then, part))
             continue;
         return fmt::format("{} still {}, as when the screen was opened, where opened now it {}", place, Phrase(what),
