@@ -355,9 +355,20 @@ void CricketerModified::ReduceContract(int amount)
 void CricketerModified::RenewContract(int matches)
 {
     contractDuration = SaturatingAdd(contractMatchesLeft, matches);
-    contractMatchesLeft = std::max({matches, GetMaxContracts(), contractMatchesLeft});
+    contractMatchesLeft = ContractAfterRenewal(matches);
     ZBBackend::BuyPlayerContract(matches);
     ZBMainData::SaveFile();
+    OnContractRenewed.Raise(*this);
+}
+
+int CricketerModified::ContractAfterRenewal(int matches) const
+{
+    return std::max({matches, GetMaxContracts(), contractMatchesLeft});
+}
+
+bool CricketerModified::IsRenewalWorthwhile(int matches) const
+{
+    return !loaner && ContractAfterRenewal(matches) > contractMatchesLeft;
 }
 
 DateTime CricketerModified::GetTimeWhenFreeRenew() const

@@ -5,6 +5,7 @@
 #include "core/cricketer_stats.h"
 #include "core/cricketer_upgrades.h"
 #include "engine/base/date_time.h"
+#include "engine/base/event.h"
 #include "engine/base/fields.h"
 
 #include <memory>
@@ -122,10 +123,17 @@ public:
     void ReduceContract(int amount);
     // Fills the contract to its cap, or to `matches` if that is more. It never gets shorter.
     void RenewContract(int matches);
+    // The matches left after RenewContract(matches).
+    int ContractAfterRenewal(int matches) const;
+    // Whether RenewContract(matches) would give more matches. A loan is never renewed.
+    bool IsRenewalWorthwhile(int matches) const;
     void FreeExtendContract() { RenewContract(1); }
     DateTime GetTimeWhenFreeRenew() const;
     bool CanAutoFreeRenewContract() const;
     void AutoFreeExtendContract();
+
+    // After each renewal, wherever it came from, so that what shows the card can follow.
+    static inline Event<const CricketerModified&> OnContractRenewed;
 
     DERIVED_FIELDS(CricketerModified, CricketerID, customiser, stats, upgrades, xp, contractMatchesLeft,
                    contractDuration, timeContractExpired, upgradePoints, oldShittyUpgradeLevel, upgradeConfidencePoints,

@@ -15,6 +15,9 @@ namespace luminars {
 // suffix counting from 01.
 std::vector<std::string> AccessorNames(const std::vector<std::string_view>& keys);
 
+// A table may name its accessors by a rule of its own.
+using AccessorNaming = std::vector<std::string> (*)(const std::vector<std::string_view>& keys);
+
 // A built-in table. Its rows are made on first use, never change and never move. A row's key is its `id`, or what its
 // `Key()` returns; a table whose rows have neither is read by position only.
 template <class Row>
@@ -22,7 +25,7 @@ class Sheet {
 public:
     using Rows = std::vector<Row>;
 
-    constexpr explicit Sheet(Rows (*build)()) : build(build) {}
+    constexpr explicit Sheet(Rows (*build)(), AccessorNaming naming = AccessorNames) : build(build), naming(naming) {}
     Sheet(const Sheet&) = delete;
     Sheet& operator=(const Sheet&) = delete;
 
@@ -73,7 +76,7 @@ public:
             std::vector<std::string_view> keys;
             for (const Row& row : All())
                 keys.push_back(KeyOf(row));
-            accessors = AccessorNames(keys);
+            accessors = naming(keys);
         }
         for (int index = 0; index < Length(); ++index) {
             if (accessors[index] == name)
@@ -97,6 +100,7 @@ private:
     }
 
     Rows (*build)();
+    AccessorNaming naming;
     mutable Rows rows;
     mutable std::vector<std::string> accessors;
 };

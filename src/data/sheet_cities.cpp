@@ -30,6 +30,25 @@ SheetCities::Rows BuildRows()
 
 } // namespace
 
+std::vector<std::string> ZBDataTypes::CityAccessorNames(const std::vector<std::string_view>& keys)
+{
+    std::vector<std::string> camelCase;
+    for (const std::string_view key : keys) {
+        std::string& name = camelCase.emplace_back();
+        bool raise = false;
+        for (const char c : key) {
+            if (c == ' ') {
+                raise = true;
+            } else if (c != '-' && c != '\'') {
+                name += raise && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+                raise = false;
+            }
+        }
+    }
+    // The common rule then lowers the first letter and tells apart any names that meet.
+    return AccessorNames({camelCase.begin(), camelCase.end()});
+}
+
 constinit const SheetCities ZBData::cities{BuildRows};
 
 } // namespace luminars

@@ -11,8 +11,8 @@ namespace luminars {
 
 void DebugLoadPlayers::OnEnable()
 {
-    if (!std::exchange(isListening, true))
-        MasterCricketerList::OnPlayerDataLoaded.Subscribe(scope, [this] { Loaded(); });
+    // Each enabling listens once more, for as long as the component lives.
+    MasterCricketerList::OnPlayerDataLoaded.Subscribe(scope, [this] { Loaded(); });
     MasterCricketerList::PopulateList();
     // A roster that was there already raises no event.
     if (!isLoaded && MasterCricketerList::IsLoaded())

@@ -24,7 +24,6 @@ private:
     void Update() override;
 
     bool isLoaded = false;
-    bool isListening = false;
 };
 
 } // namespace luminars

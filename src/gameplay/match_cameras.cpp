@@ -8,6 +8,10 @@
 #include "gameplay/zb_game_ball.h"
 #include "gameplay/zb_game_camera.h"
 #include "gameplay/zb_game_control.h"
+#include "gameplay/zb_game_fielder.h"
+#include "gameplay/zb_game_fielders_parent.h"
+#include "art/figure/cricketer_creator.h"
+#include "art/figure/figure_rig.h"
 
 namespace luminars {
 namespace {
@@ -178,6 +182,130 @@ private:
     float lastSeconds = 0;
 };
 
+// The nearest points of two segments are this far apart.
+float SegmentGap(Vec3 p0, Vec3 p1, Vec3 q0, Vec3 q1)
+{
+    const Vec3 u = p1 - p0, v = q1 - q0, w = p0 - q0;
+    const float a = glm::dot(u, u), b = glm::dot(u, v), c = glm::dot(v, v), d = glm::dot(u, w), e = glm::dot(v, w);
+    const float across = a * c - b * b;
+    float s = across > 1e-6f ? Clamp01((b * e - c * d) / across) : 0;
+    float t = c > 1e-6f ? (b * s + e) / c : 0;
+    if (t < 0 || t > 1) {
+        t = Clamp01(t);
+        s = a > 1e-6f ? Clamp01((b * t - d) / a) : 0;
+    }
+    return glm::distance(p0 + u * s, q0 + v * t);
+}
+
+// Swings the follow-through round the ball, no further than it must, so that nobody stands between the camera and the
+// ball. After a late or a short hit the ball's line runs back through the striker, and a fielder who chases the ball
+// runs along it. The swing eases in and out and keeps to one side while it lasts.
+class ClearSight {
+public:
+    explicit ClearSight(const ZBGameControl& control) : control(control) {}
+
+    Vec3 Eye(float seconds, Vec3 ball, Vec3 eye)
+    {
+        constexpr float degreesEach = 4;
+        constexpr int mostSteps = 18;
+        constexpr float easeRate = 10;
+        constexpr float fastestDegreesPerSecond = 150;
+
+        const bool isChosenAgain = seconds < lastSeconds || !isStarted;
+        const float step = isChosenAgain ? 0 : seconds - lastSeconds;
+        lastSeconds = seconds;
+        isStarted = true;
+        if (isChosenAgain)
+            yaw = 0;
+
+        Measure();
+        // Once it has swung one way it keeps to that side, rather than swing back through whoever is in the way.
+        const float side = yaw < 0 ? -1.0f : 1.0f;
+        const bool isSwung = std::abs(yaw) > degreesEach / 2;
+        std::optional<float> wanted;
+        const auto tryAt = [&](float degrees) {
+            if (!wanted && IsClear(ball, Around(ball, eye, degrees)))
+                wanted = degrees;
+        };
+        for (int each = 0; each <= mostSteps; ++each) {
+            tryAt(side * degreesEach * each);
+            if (!isSwung)
+                tryAt(-side * degreesEach * each);
+        }
+        for (int each = 1; each <= mostSteps; ++each)
+            tryAt(-side * degreesEach * each);
+        // A step beyond the least that will do, so that the easing never lags into the way. Where nothing is clear,
+        // as when the ball is in a fielder's hands, it stays put.
+        const float goal = !wanted ? yaw : *wanted == 0 ? 0 : *wanted + std::copysign(degreesEach, *wanted);
+        if (isChosenAgain)
+            yaw = goal;
+        else
+            yaw = MoveTowards(yaw, Lerp(yaw, goal, Clamp01(step * easeRate)), fastestDegreesPerSecond * step);
+        return Around(ball, eye, yaw);
+    }
+
+private:
+    static Vec3 Around(Vec3 ball, Vec3 eye, float degrees)
+    {
+        const Vec3 turned = ball + Euler(0, degrees, 0) * (eye - ball);
+        return MoveTowards(Vec3(0), {turned.x, 0, turned.z}, furthestRadius) + worldUp * turned.y;
+    }
+
+    // Round a part of someone, seen from any side.
+    struct Capsule {
+        Vec3 from;
+        Vec3 to;
+        float radius;
+    };
+
+    // The bodies, with room for a swing of the arms, and the bats, as they stand now.
+    void Measure()
+    {
+        constexpr float bodyRadius = 0.5f;
+        constexpr float batRadius = 0.15f;
+        constexpr float aboveHead = 0.15f;
+        constexpr float ankles = 0.15f;
+        // From the top hand, of the way to the toe that the middle of the bat is.
+        constexpr float middleOfBat = 0.75f;
+
+        capsules.clear();
+        const auto add = [&](CricketerCreator* figure) {
+            if (!figure || !figure->IsActiveInHierarchy())
+                return;
+            gfx::Animator& animator = figure->GetAnimator();
+            const Vec3 hips = animator.BonePosition(art::bone::hips);
+            capsules.push_back({{hips.x, ankles, hips.z}, animator.BonePosition(art::bone::head) + worldUp * aboveHead,
+                                bodyRadius});
+            if (figure->GetEquipment().bat) {
+                const Vec3 top = animator.BonePosition(art::bone::bat);
+                capsules.push_back({top, Lerp(top, figure->SweetSpotPosition(), 1 / middleOfBat), batRadius});
+            }
+        };
+        add(control.creatorBatter1.Get());
+        add(control.creatorBatter2.Get());
+        add(control.creatorBowler.Get());
+        if (control.gameFielders) {
+            for (const ZBGameFielder& fielder : control.gameFielders->fielders)
+                add(&fielder.Creator());
+        }
+    }
+
+    bool IsClear(Vec3 ball, Vec3 eye) const
+    {
+        return std::ranges::all_of(capsules, [&](const Capsule& part) {
+            // A part that is at the ball is where the ball is looked for.
+            const float room = std::min(part.radius, 0.95f * SegmentGap(ball, ball, part.from, part.to));
+            return SegmentGap(ball, eye, part.from, part.to) > room;
+        });
+    }
+
+    const ZBGameControl& control;
+    float yaw = 0;
+    float lastSeconds = 0;
+    bool isStarted = false;
+    std::vector<Capsule> capsules;
+};
+
 void AddAngles(Node& parent, const ZBGameControl& control)
 {
     const auto line = [&control] { return ShotLine(control); };
@@ -196,17 +324,19 @@ void AddAngles(Node& parent, const ZBGameControl& control)
         // the sky and the floodlights, and turns quickly enough to keep it in the picture on a narrow screen.
         {.name = Key::A_AfterBall,
          .eye =
-             [=, descent = std::make_shared<Descent>(control)](float s) {
+             [=, descent = std::make_shared<Descent>(control), sight = std::make_shared<ClearSight>(control)](float s) {
                  const ShotLine now = line();
-                 return descent->Eye(s, now, now.Eye(0.72f * now.length - 13, 2, 5.5f + 1.1f * now.ball.y));
+                 return sight->Eye(s, now.ball,
+                                   descent->Eye(s, now, now.Eye(0.72f * now.length - 13, 2, 5.5f + 1.1f * now.ball.y)));
              },
          .fieldOfView = 38,
          .turnSpeed = 30},
         {.name = Key::A_AfterBall_FollowBall,
          .eye =
-             [=, descent = std::make_shared<Descent>(control)](float s) {
+             [=, descent = std::make_shared<Descent>(control), sight = std::make_shared<ClearSight>(control)](float s) {
                  const ShotLine now = line();
-                 return descent->Eye(s, now, now.Eye(0.8f * now.length - 10, -4, 3.5f + 1.15f * now.ball.y));
+                 return sight->Eye(s, now.ball,
+                                   descent->Eye(s, now, now.Eye(0.8f * now.length - 10, -4, 3.5f + 1.15f * now.ball.y)));
              },
          .fieldOfView = 48,
          .turnSpeed = 30},

@@ -14,7 +14,8 @@ using art::Sfx;
 
 constexpr float introFadeSeconds = 3;
 constexpr int mostRunsWithoutBoundary = 3;
-constexpr float quietestApplause = 0.55f;
+// For a single: each run more is clearly heard.
+constexpr float quietestApplause = 0.8f;
 
 Handle<ZBGameAudio> current;
 
@@ -98,7 +99,7 @@ void ZBGameAudio::Runs(int runs)
         return;
     }
     audio::AudioSource& applause = Source(Sfx::CrowdApplause);
-    applause.SetVolume(Lerp(quietestApplause, 1.0f, static_cast<float>(runs) / mostRunsWithoutBoundary));
+    applause.SetVolume(Lerp(quietestApplause, 1.0f, (runs - 1.0f) / (mostRunsWithoutBoundary - 1)));
     applause.Play();
 }
 

@@ -1,6 +1,7 @@
 #include "gameplay/zb_game_fielder.h"
 
 #include "art/figure/cricketer_creator.h"
+#include "core/cricketer.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "gameplay/time_manager.h"
@@ -43,7 +44,9 @@ void ZBGameFielder::ResetPosition(Vec3 lookAt)
     playerParent->SetRotation(LookRotation(Level(lookAt - startingPosition)));
     runSpeed = ZBServerSettings::GetFloat(ZBServerSettings::FIELDER_RUN_SPEED);
     ResetAnimation();
-    AnimateTrigger(isKeeper ? eAnimationTrigger::ReadyKeeper : eAnimationTrigger::ReadyFielder);
+    // The stance follows the role, wherever the cricketer stands; a figure that shows nobody keeps its own.
+    if (cricketer)
+        AnimateTrigger(cricketer->IsKeeper() ? eAnimationTrigger::ReadyKeeper : eAnimationTrigger::ReadyFielder);
 }
 
 void ZBGameFielder::ResetAnimation()

@@ -74,19 +74,16 @@ void ZBGameFieldersParent::NewBall(int bowlerID, int keeperID, const Node& lookA
         else
             outfield.push_back(cricketer);
     }
-    // Somebody must take the gloves while the keeper bowls, and every figure needs a name for its catches.
-    if (outfield.empty())
-        outfield = cricketers;
-    if (outfield.empty())
-        outfield.push_back(nullptr);
 
     const auto dress = [this](ZBGameFielder& fielder, const Cricketer* cricketer, Equipment equipment) {
         fielder.Creator().Create(cricketer, myTeam, equipment);
         fielder.SetPlayer(cricketer);
     };
-    for (int index = 1; index < fielderCount - 1; ++index)
-        dress(fielders[index], outfield[(index - 1) % outfield.size()], Equipment::CapOnly());
-    dress(Keeper(), keeper ? keeper : outfield.back(), Equipment::Keeper());
+    // The figures beyond a short side, and the keeper's while the keeper bowls, stay as they were.
+    for (int index = 1; index < fielderCount - 1 && index <= Count(outfield); ++index)
+        dress(fielders[index], outfield[index - 1], Equipment::CapOnly());
+    if (keeper)
+        dress(Keeper(), keeper, Equipment::Keeper());
     dress(Bowler(), bowler ? bowler : MasterCricketerList::GetCricketer(bowlerID), Equipment::Bare());
     ResetPositions(lookAt);
 }

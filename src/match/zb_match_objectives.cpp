@@ -55,13 +55,12 @@ bool EnoughBattersWith(const ZBBattingTeam& side, int runs, const std::string& f
     return (filter.empty() || Reaches(batters, filter)) && batters > 0;
 }
 
+// What the player's own batters did. "Win with @ wickets" counts only what they have in hand.
 int MeasureBatting(const Inning& inning, bool didWin, std::string_view kind, const std::string& filter)
 {
     const ZBBattingTeam& side = inning.battingTeam;
     if (kind == "wickets")
         return didWin && Reaches(fullSideWickets - side.GetWickets(), filter);
-    if (kind == "balls")
-        return didWin && Reaches(inning.ballsLeft, filter);
     if (kind == "sixes")
         return Reaches(side.GetSixes(), filter);
     if (kind == "fours")
@@ -112,6 +111,9 @@ int ZBMatch::GetCompletion(const ZBDataTypes::StarRequirements& requirement, con
         return ContainsText(ToLower(GetMyTeam()->id), ToLower(filter));
     if (kind == "ovr")
         return DidPlayerWinMatch() && Reaches(GetMyTeam()->GetOvr(), filter);
+    // Balls to spare are those left when the match was won, by the chase or by bowling the chasers out.
+    if (kind == "balls")
+        return DidPlayerWinMatch() && Reaches(GetInning().ballsLeft, filter);
     // A player who bowls has not batted at all: their first innings is made up.
     return IsUserBatting() ? MeasureBatting(GetInning(), DidPlayerWinMatch(), kind, filter) : 0;
 }

@@ -413,8 +413,8 @@ void Menu_MainHubScreen::ShowLeague()
     seasonsOpen->SetActive(isOpen);
     lockSeasons->SetActive(!isOpen);
     lockPlayNow->SetActive(!isOpen);
-    // The league's popup has a Play button of its own.
-    btnTrophies->ignoresPointer = !isOpen;
+    // A locked tile is no control: a press there does nothing and makes no sound. Its league badge still opens.
+    btnSeasons->blocksPointer = isOpen;
     const int seriesLeft = Setting::GetInt(Setting::SEASON_UNLOCK_SERIES_COUNT) - Count(Progress().seriesComplete);
     txtSeasonsLock->SetText(fmt::format("Win {} challenge series to unlock", seriesLeft));
     attentionPack->SetActive(Progress().packSlots.HasPackReadyToOpen() != nullptr);

@@ -111,20 +111,16 @@ void MenuSystemController::GoToLevelingUp(int xpEarnedInMatch, int currentXP, in
 
 void MenuSystemController::GoToGoldBuy(StoreTab overrideTab)
 {
-    const Action open = scope.Guard([this, overrideTab] {
-        HideSignInFailed();
-        menuSystem->GoToMenu(Menu_GoldBuy, GoldBuyParameters{overrideTab});
-    });
-    if (MPCenter::isLoggedIn) {
+    const Action open =
+        scope.Guard([this, overrideTab] { menuSystem->GoToMenu(Menu_GoldBuy, GoldBuyParameters{overrideTab}); });
+    // Each attempt of the failure screen asks again, and the sign-in that succeeds opens the store over it.
+    const Action fail = scope.Guard(
+        [this, open] { GoToSignInFailed("Can't connect to store", [open] { MPCenter::WhenSignedIn(open); }); });
+    if (MPCenter::CheckTrySignIn(open, [fail](const platform::BackendError&) { fail(); })) {
         open();
         return;
     }
-    // A player who has given up waiting is not taken to the store later.
-    const Action openIfWaiting = scope.Guard([this, open] {
-        if (menuSystem->IsCurrent(Menu_SignInFail))
-            open();
-    });
-    GoToSignInFailed("Can't connect to store", [=] { MPCenter::WhenSignedIn(openIfWaiting); });
+    fail();
 }
 
 void MenuSystemController::GoToReceiveGold(ZBReward reward)

@@ -114,15 +114,13 @@ void ZBTrophiesProgressData::CompleteMatch(const ZBMatchTracker::ZBMatchTrackerD
 
     if (points >= threshold && !Contains(progressHistory, Level())) {
         progressHistory.push_back(Level());
-        unclaimedLevels.push_back(Level());
         isProgressComplete = true;
     }
 }
 
 const ZBPack* ZBTrophiesProgressData::GetRewardPack() const
 {
-    const int level = unclaimedLevels.empty() ? Level() : unclaimedLevels.front();
-    return ZBData::pack.Find(ZBData::trophies.Clamped(level).rewardPack);
+    return ZBData::pack.Find(ZBData::trophies.Clamped(Level()).rewardPack);
 }
 
 void ZBTrophiesProgressData::ClaimCompleteReward()
@@ -131,9 +129,7 @@ void ZBTrophiesProgressData::ClaimCompleteReward()
         return;
     const ZBPack* pack = GetRewardPack();
     // Settled first, so that the save which grants the pack also records the claim.
-    if (!unclaimedLevels.empty())
-        unclaimedLevels.erase(unclaimedLevels.begin());
-    isProgressComplete = !unclaimedLevels.empty();
+    isProgressComplete = false;
 
     if (Level() > achievementLevel)
         ZBAchievements::TriggerAchievement(ZBAchievements::Ids().trophyLeague);

@@ -19,11 +19,10 @@ public:
     int lastPointsChange = 0;
     // What the league panel showed last, to count up from.
     int lastVisualPoints = 0;
-    // A promotion's pack waits to be claimed.
+    // A promotion's pack waits to be claimed. Saves from before kept a list of them, which is no longer read.
     bool isProgressComplete = false;
-    // The levels that have been reached once, and those of them whose pack is still to be claimed.
+    // The levels that have been reached once; each pays its pack once.
     std::vector<int> progressHistory;
-    std::vector<int> unclaimedLevels;
     int wins = 0;
     int losses = 0;
     std::shared_ptr<ZBMatch> lastMatchComplete;
@@ -49,13 +48,13 @@ public:
     const std::shared_ptr<ZBMatch>& GetLastMatchComplete() const { return lastMatchComplete; }
 
     bool JustProgressedLevel() const { return isProgressComplete; }
-    // The pack of the earliest unclaimed promotion, or else of the current league.
+    // The pack of the current league, whichever promotion earned the claim.
     const ZBPack* GetRewardPack() const;
-    // Awards one waiting pack, if there is one. Another may still wait afterwards.
+    // Awards the waiting pack, if there is one.
     void ClaimCompleteReward();
 
     FIELDS(ZBTrophiesProgressData, points, lastPointsChange, lastVisualPoints, isProgressComplete, progressHistory,
-           unclaimedLevels, wins, losses)
+           wins, losses)
 };
 
 } // namespace luminars

@@ -30,6 +30,13 @@ platform::OnError AsText(const ZBBackend::OnErrorText& onFail)
 
 void AddCopy(PlayerRecords& records, const char* key, std::string_view label, std::string text)
 {
+    Log::Info("Upload save data {}: {}", label, text);
+    records[key] = std::move(text);
+}
+
+// The owner's own copy stays out of the log as it stays out of everyone else's reach.
+void AddPrivateCopy(PlayerRecords& records, const char* key, std::string_view label, std::string text)
+{
     Log::Info("Upload save data {}: {} bytes", label, text.size());
     records[key] = std::move(text);
 }
@@ -91,7 +98,7 @@ void ZBBackend::ShareSaveFile()
     if (Settings::GetBool(Settings::SHARE_SQUAD))
         AddCopy(forEveryone, SAVE_DATA_SQUAD, "SAVE_DATA_SQUAD", GetStringFromData(save.mySquad));
     if (Settings::GetBool(Settings::SHARE_USER_DATA_RAW))
-        AddCopy(forOwner, SAVE_DATA_USER, "USER", GetStringFromData(save.userData));
+        AddPrivateCopy(forOwner, SAVE_DATA_USER, "USER", GetStringFromData(save.userData));
     if (Settings::GetBool(Settings::SHARE_PROGRESS_DATA_RAW))
         AddCopy(forEveryone, SAVE_DATA_PROGRESS, "SAVE_DATA_PROGRESS", GetStringFromData(save.progressData));
     if (sharesSummary)

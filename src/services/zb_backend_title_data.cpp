@@ -27,6 +27,8 @@ constexpr double seasonCacheMinutes = 1;
 
 struct State {
     bool hasTitleData = false;
+    // The settings text is handed over once in a run.
+    bool hasGivenSettings = false;
     // The text that each list was last loaded from.
     std::map<std::string, std::string> loadedTexts;
     std::optional<ZBBattlepassEventInfo> cachedEventInfo;
@@ -268,6 +270,8 @@ void ZBBackend::GetServerSettingsVersion(const OnResult<int>& onResult)
 
 void ZBBackend::GetServerSettings(const OnResult<std::string>& onResult)
 {
+    if (std::exchange(state.hasGivenSettings, true))
+        return;
     const std::string* text = FindValue("settings");
     Invoke(onResult, text ? *text : "");
 }

@@ -1,6 +1,5 @@
 #include "services/zb_server_settings.h"
 
-#include "core/zb_util.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/maths.h"
@@ -11,7 +10,6 @@
 #include "services/standard_settings.h"
 #include "services/zb_backend.h"
 
-#include <array>
 #include <map>
 
 namespace luminars {
@@ -26,16 +24,6 @@ constexpr char splitKeyFromValue = ',';
 constexpr std::string_view parsedVersionKey = "ServerSettingVersion";
 constexpr std::string_view downloadTimeKey = "ServerSettingDownloadTime";
 constexpr std::string_view preferencesVersionKey = "version";
-
-// Each setting is also kept as a preference of its name, so these names are not for the backend to use.
-constexpr std::array reservedKeys = {ZBServerSettings::PLAYERPREFS_CACHE_KEY,
-                                     ZBServerSettings::PLAYERPREFS_CACHE_VERSION_KEY,
-                                     parsedVersionKey,
-                                     downloadTimeKey,
-                                     ZBUtil::DEBUG_MODE_STRING,
-                                     ZBUtil::AUTOMATCH_MODE,
-                                     ZBUtil::QUICKMATCH_PLAYALL,
-                                     ZBUtil::BP_TIMESHIFT};
 
 Values settings;
 Values overrides;
@@ -150,10 +138,6 @@ void ZBServerSettings::LoadFromString(std::string_view downloadedData)
             continue;
         const std::string& key = parts[0];
         const std::string& value = parts[1];
-        if (Contains(reservedKeys, key)) {
-            Log::Error("Refused the server setting {}: that name is reserved", key);
-            continue;
-        }
         settings[key] = value;
         Log::Info("PLAYERPREF : {} : {}", key, value);
         Preferences::SetString(key, value);

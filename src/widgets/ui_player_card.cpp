@@ -40,8 +40,11 @@ using ui::Rect;
 
 constexpr float ratingSize = 90;
 constexpr float nameSize = 54;
-constexpr float statsSize = 38;
-constexpr float smallPrintSize = 28;
+constexpr float statsSize = 50;
+// A card is often drawn at half its size or less, so no print on it is smaller than this, nor shrinks below the
+// floor: its capitals stay readable on a card 140 units wide.
+constexpr float leastPrint = 50;
+constexpr float shrinkFloor = 46;
 constexpr float selectionWidth = 10;
 constexpr float translucentAlpha = 0.1f;
 constexpr float countUpFrom = 0.7f;
@@ -52,10 +55,10 @@ constexpr int starsPerMetal = 3;
 const Rect attentionPlace{{-6, -10}, {56, 56}};
 const Vec2 cornerChipOffset{2, -6};
 const Rect chemistryPlace{{236, 152}, {66, 54}};
-const Rect renewalPlace{{112, 208}, {132, 42}};
+const Rect renewalPlace{{92, 200}, {192, 50}};
 const Rect thinBarPlace{{40, 251}, {220, 12}};
-const Rect thickBarPlace{{100, 222}, {180, 32}};
-const Rect footBarPlace{{50, 360}, {200, 36}};
+const Rect thickBarPlace{{96, 206}, {188, 48}};
+const Rect footBarPlace{{50, 344}, {200, 56}};
 
 template <class T>
 Piece<T> At(const Rect& place, Piece<T> piece)
@@ -65,7 +68,8 @@ Piece<T> At(const Rect& place, Piece<T> piece)
 
 Piece<ui::Label> Print(std::string text, float size, Color ink = color::text)
 {
-    return ui::Text(std::move(text), {.face = ui::Face::Heading, .size = size, .minSize = size * 0.4f, .color = ink})
+    size = std::max(size, leastPrint);
+    return ui::Text(std::move(text), {.face = ui::Face::Heading, .size = size, .minSize = shrinkFloor, .color = ink})
         .CenterText();
 }
 
@@ -121,6 +125,16 @@ void PaintSparkles(ui::Painter& painter, int seed)
         const Vec2 size(largest * std::pow(std::sin(Radians(180 * life)), 2.0f));
         PaintPicture(painter, art::picture::sparkle, {middle - size / 2.0f, size}, Vec2(largest), color::text);
     }
+}
+
+// A bar on a card, with its figures as large as the card's other print.
+UILevelProgress& AddBar(ui::Element& parent, const Rect& place, Color fill)
+{
+    auto& bar = parent.Add(At(place, ui::Make<UILevelProgress>(fill, place.size.y)));
+    ui::TextStyle& figures = bar.txtDiscreteProgress->EditStyle();
+    // A long figure, such as a contract's points, may shrink as far as the bar's own look lets it.
+    figures.size = leastPrint;
+    return bar;
 }
 
 bool IsAnyOf(const ZBPlayerCardTypes* tier, std::initializer_list<const ZBPlayerCardTypes*> tiers)
@@ -285,7 +299,7 @@ void UIPlayerCard::SetCharacter(const Cricketer& rosterCricketer)
     const Color nameInk = tier ? ZBUtil::GetColorFromHex(tier->colorName) : color::text;
     const int overall = cricketer->GetOvr();
     const std::string flag = ZBData::storage.Flags().Picture(cricketer->GetInfo(CricketerInfoType::Nationality));
-    const std::string stats = fmt::format("BAT {}   BWL {}", cricketer->GetBattingOvr(), cricketer->GetBowlingOvr());
+    const std::string stats = fmt::format("BAT {}  BWL {}", cricketer->GetBattingOvr(), cricketer->GetBowlingOvr());
 
     cardParent->Add(At(card::portrait, ui::Make<UICharacterSprite>())).SetCharacter(*cricketer);
     if (tier && tier->useParticles && overall >= tier->lowOvrThreshold) {
@@ -301,7 +315,7 @@ void UIPlayerCard::SetCharacter(const Cricketer& rosterCricketer)
              At(card::stats, Print(stats, statsSize, nameInk).Name("stats")));
     if (ZBMainData::file && ZBMainData::file->progressData.IsChemistryActive()) {
         const std::string order(EnumName(cricketer->info.GetBattingOrder()));
-        cardParent->Add(At(card::battingOrder, Print(order, smallPrintSize, ink).Name("txtBattingOrder")));
+        cardParent->Add(At(card::battingOrder, Print(order, leastPrint, ink).Name("txtBattingOrder")));
     }
 }
 
@@ -354,7 +368,7 @@ void UIPlayerCard::ShowConfidence()
     }
 
     if (showUpgrades && level > 0) {
-        auto& bar = ownedBadges->Add(At(thickBarPlace, ui::Make<UILevelProgress>(color::info, thickBarPlace.size.y)));
+        auto& bar = AddBar(*ownedBadges, thickBarPlace, color::info);
         bar.SetDiscreteProgress(owned, true);
         bar.Add(theme::NumberDisc(std::to_string(level), color::info, 44)
                     .CenterOn(ui::anchor::right, {-8, -34})
@@ -383,6 +397,7 @@ void UIPlayerCard::ShowContract()
                                            .Padding({10, 0})
                                            .Name("contractTimer"));
         timer.txtTimer->SetColor(ink);
+        timer.txtTimer->EditStyle().size = leastPrint;
         // A step later, as the renewal wants its time to have passed.
         timer.SetTimeExpire(owned.GetTimeWhenFreeRenew(),
                             [this] { ownedBadges->scope.OnNextStep([this] { RenewContract(); }); });
@@ -390,7 +405,7 @@ void UIPlayerCard::ShowContract()
 
     if (detail != Detail::Contract || showUpgrades)
         return;
-    auto& bar = ownedBadges->Add(At(thickBarPlace, ui::Make<UILevelProgress>(color::cash, thickBarPlace.size.y)));
+    auto& bar = AddBar(*ownedBadges, thickBarPlace, color::cash);
     bar.progressColorChange = true;
     bar.SetDiscreteProgress(left, owned.GetMaxContracts());
     if (!owned.IsContractFull()) {
@@ -503,7 +518,7 @@ void UIPlayerCard::SetTeam(const ZBTeamShard& givenShard, bool showBlockedIfNotO
     if (!showUpgradeProgress)
         return;
 
-    auto& bar = cardParent->Add(At(footBarPlace, ui::Make<UILevelProgress>(color::info, footBarPlace.size.y)));
+    auto& bar = AddBar(*cardParent, footBarPlace, color::info);
     bar.SetDiscreteProgress(shard.count, shard.GetShardsToUpgrade());
     if (shard.IsFullyUpgraded())
         bar.txtDiscreteProgress->SetText("Max");
@@ -563,6 +578,12 @@ void UIPlayerCard::SetAttention(bool needsAttention)
         attention->Destroy();
     if (needsAttention)
         body->Add(At(attentionPlace, Print("!", 46, color::onBright)).Box(ChipBox(color::danger)).BIND(attention));
+}
+
+void UIPlayerCard::MarkPrintAsRepeat()
+{
+    for (ui::Label* print : cardParent->GetAllInChildren<ui::Label>())
+        print->EditStyle().isRepeat = true;
 }
 
 void UIPlayerCard::ShowChemistry(const ZBTeam& team)

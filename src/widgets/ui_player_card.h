@@ -105,6 +105,10 @@ public:
     void ShowButtons(OwnedAction onUpgrade);
     void HideButtonsAll();
 
+    // For a card as small as an icon beside a title that names its cricketer: its print only repeats that. Call it
+    // after the Set.
+    void MarkPrintAsRepeat();
+
     // Turns it face up.
     void AnimateReveal();
     void AnimateEnter();

@@ -68,6 +68,8 @@ void UIRewardTile::Set(const ZBReward& reward)
     } else if (cricketer) {
         auto card = ui::Make<UIPlayerCard>(UIPlayerCard::Detail::Plain).Cover();
         card->SetReward(reward);
+        // The tile names the player under it.
+        card->MarkPrintAsRepeat();
         Show(std::move(card), cricketer->PrefName());
     } else if (data.teamShard) {
         auto crest = ui::Make<ZBLogoCreator>().Cover();

@@ -14,11 +14,18 @@ TEST_F(CardTest, RenewalFillsToTheCapAndNeverShortens)
 {
     const struct {
         int left, bought, expectedLeft;
-    } cases[] = {{3, 5, 10}, {3, 25, 25}, {0, 1, 10}, {25, 5, 25}};
-    for (const auto& [left, bought, expectedLeft] : cases) {
+        bool isWorthwhile;
+    } cases[] = {{3, 5, 10, true}, {3, 25, 25, true}, {0, 1, 10, true}, {25, 5, 25, false}, {10, 10, 10, false}};
+    for (const auto& [left, bought, expectedLeft, isWorthwhile] : cases) {
         CricketerModified card(1);
         card.contractMatchesLeft = left;
+        EXPECT_EQ(card.IsRenewalWorthwhile(bought), isWorthwhile) << left << " + " << bought;
+        int renewals = 0;
+        Scope listening;
+        CricketerModified::OnContractRenewed.Subscribe(
+            listening, [&](const CricketerModified& renewed) { renewals += &renewed == &card; });
         card.RenewContract(bought);
+        EXPECT_EQ(renewals, 1);
         EXPECT_EQ(card.contractMatchesLeft, expectedLeft);
         EXPECT_EQ(card.contractDuration, left + bought);
         EXPECT_EQ(card.GetRefillCost(), 0);
@@ -46,6 +53,7 @@ TEST_F(CardTest, LoanLosesOneMatchAtATime)
 {
     Squad().AddCricketerLoan(Roster(1), 2);
     CricketerModified& card = *Squad().cricketersList[0];
+    EXPECT_FALSE(card.IsRenewalWorthwhile(25));
     card.ReduceContract(3);
     EXPECT_FALSE(card.IsContractExpired());
     card.ReduceContract(0);

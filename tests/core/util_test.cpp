@@ -25,7 +25,13 @@ TEST(Tables, KeysAreExactAndAccessorsFollowTheNamingRule)
                                "Saint George's", "LorcanO'Rathellan", "a&b+c/d"}),
                 ElementsAre("abuDhabi", "packstore80", "hYPEUP", "fire", "fire01", "hair_none", "portofSpain",
                             "saintGeorges", "lorcanORathellan", "abcd"));
-    EXPECT_EQ(ZBData::cities.FindByAccessor("saintGeorges"), ZBData::cities.Find("Saint George's"));
+    // The cities raise the letter after each blank instead.
+    for (const auto& [accessor, city] : {std::pair("abuDhabi", "Abu Dhabi"), {"portElizabeth", "Port Elizabeth"},
+                                         {"portOfSpain", "Port of Spain"}, {"rasalKhaimah", "Ras-al-Khaimah"},
+                                         {"saintGeorges", "Saint George's"}, {"ummalQuwain", "Umm-al-Quwain"},
+                                         {"singapore", "Singapore"}, {"kochi", "Kochi"}})
+        EXPECT_EQ(ZBData::cities.FindByAccessor(accessor), ZBData::cities.Find(city)) << accessor;
+    EXPECT_EQ(ZBData::cities.FindByAccessor("portofSpain"), nullptr);
     EXPECT_FALSE(ZBData::playerCardType.ContainsKey("Bronze"));
     EXPECT_EQ(&ZBData::playerCardType.Bronze(), &ZBData::playerCardType[24]);
     EXPECT_EQ(ZBData::nationality.Length(), 23);

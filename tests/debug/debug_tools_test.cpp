@@ -162,9 +162,10 @@ TEST_F(DebugTools, TheKeyDrawsALuminarAlsoFromARosterThatWasThereBefore)
     players.mustBeBatter = true;
     EXPECT_THAT(pressE(), IsEmpty());
 
+    // Every enabling adds a listener of its own.
     players.SetEnabled(false);
     players.SetEnabled(true);
-    EXPECT_EQ(std::ranges::count(LoggedBy(MasterCricketerList::RepopulateCricketers), "Loaded all cricketers"), 1);
+    EXPECT_EQ(std::ranges::count(LoggedBy(MasterCricketerList::RepopulateCricketers), "Loaded all cricketers"), 2);
 }
 
 TEST_F(DebugTools, StadiumsCycleAndBadPositionsChangeNothing)

@@ -51,6 +51,14 @@ if [ $code != 1 ] || [[ $output != *'watch-ball: the ball is hidden'* ]]; then
     status=1
 fi
 
+# So does a figure that stands between the camera and the ball.
+output=$(printf '%s\n' 'allow "File invalid"' 'match chase' 'watch-ball screen' 'bat perfect 1' | "$driver" --scene empty - 2>&1)
+code=$?
+if [ $code != 1 ] || [[ $output != *'hidden by the non-striker for 3 frames'* ]]; then
+    printf 'Wanted exit code 1 and a ball hidden by the non-striker from watch-ball screen\nGot %s:\n%s\n\n' $code "$output"
+    status=1
+fi
+
 prepared=$(mktemp -d)
 trap 'rm -r "$prepared"' EXIT
 echo '{"zbu": {"club": {"name": "Leeds Owls", "scores": [4, 6]}}}' >"$prepared/tog_3.zbu"

@@ -177,6 +177,45 @@ TEST_F(AudioTest, ASoundStoppedInTheMiddleFadesOutRatherThanClicks)
     EXPECT_LT(biggestStep, 0.01f);
 }
 
+// The menus mute their sounds rather than stop them, and a volume that jumped would click.
+TEST_F(AudioTest, TheDeviceGlidesToANewVolumeRatherThanJumps)
+{
+    const TemporaryFolder folder;
+    const auto recording = folder.Path() / "mix.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    ASSERT_TRUE(Mixer::Open());
+    const auto waitFor = [&](auto isHeard) {
+        for (int tries = 0; tries < 1000 && !isHeard(LastSample(recording)); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    };
+    AudioSource& music = AddSource("music", true);
+    music.Play();
+    waitFor([](float sample) { return sample > 0.59f; });
+    music.SetMuted(true);
+    waitFor([](float sample) { return sample == 0; });
+    music.SetMuted(false);
+    waitFor([](float sample) { return sample > 0.59f; });
+    Mixer::Close();
+
+    const std::string bytes = Files::Read(recording).value_or("");
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    const auto full = std::ranges::find_if(samples, [](float sample) { return sample > 0.59f; });
+    ASSERT_NE(full, samples.end());
+    const auto silent = std::find(full, samples.end(), 0.0f);
+    ASSERT_NE(silent, samples.end());
+    const auto lastFull = std::find_if(std::make_reverse_iterator(silent), samples.rend(),
+                                       [](float sample) { return sample > 0.59f; });
+    const float glideSeconds = static_cast<float>(silent - lastFull.base()) / 2 / Sound::sampleRate;
+    EXPECT_NEAR(glideSeconds, Fades::click, 0.005f);
+    float biggestStep = 0;
+    for (auto at = full + 2; at < samples.end(); ++at)
+        biggestStep = std::max(biggestStep, std::abs(*at - *(at - 2)));
+    EXPECT_LT(biggestStep, 0.01f);
+    EXPECT_GT(*std::max_element(silent, samples.end()), 0.59f) << "it is heard again once unmuted";
+}
+
 TEST_F(AudioTest, TheDeviceFadesALoopInAndOutOverItsFades)
 {
     const TemporaryFolder folder;

@@ -29,6 +29,7 @@ TEST_F(Auditing, NamesEachKindOfFaultUnlessItIsBehindAPopup)
         {"too small", [] { return Stack(Stack(Tappable().Size(100)).DesignSize(200, 200).Width(100)); }},
         {"picture that is missing", [] { return Stack(Picture("nothing")); }},
         {"icon that is missing", [] { return Stack(Icon("nothing")); }},
+        {"too small to read", [] { return Stack(Stack(Words().Size(300, 50)).DesignSize(1200, 200).Width(300)); }},
     };
     for (const auto& [fault, build] : cases) {
         canvas->DestroyChildren();
@@ -37,6 +38,19 @@ TEST_F(Auditing, NamesEachKindOfFaultUnlessItIsBehindAPopup)
         canvas->Add(Box(solid).BlockPointer());
         EXPECT_THAT(drive::Audit(), testing::IsEmpty()) << fault;
     }
+}
+
+TEST_F(Auditing, LetsSmallPrintPassOnlyWhereItRepeatsWhatReads)
+{
+    const auto shrunk = [](TextStyle style) {
+        return Stack(Stack(Text("Several words", style).Size(300, 50)).DesignSize(1200, 200).Width(300));
+    };
+    canvas->Add(shrunk({.isRepeat = true}));
+    EXPECT_THAT(drive::Audit(), testing::IsEmpty());
+    // Text that shrank to fit counts at the size it was drawn.
+    canvas->DestroyChildren();
+    canvas->Add(Stack(Text("Several words that go on", {.size = 30, .minSize = 8}).Size(200, 50)));
+    EXPECT_THAT(drive::Audit(), testing::ElementsAre(testing::HasSubstr("too small to read")));
 }
 
 TEST_F(Auditing, TargetsPickByNameIndexPathAndWholeWords)

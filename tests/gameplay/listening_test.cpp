@@ -76,6 +76,28 @@ protected:
         return peak;
     }
 
+    // The level in dBFS of the mix between two times.
+    static double Level(const std::vector<float>& mix, double from, double to)
+    {
+        double power = 0;
+        const auto first = static_cast<size_t>(std::max(0.0, from) * rate);
+        const auto last = std::min(mix.size() / 2, static_cast<size_t>(to * rate));
+        for (size_t frame = first; frame < last; ++frame)
+            power += (mix[2 * frame] * mix[2 * frame] + mix[2 * frame + 1] * mix[2 * frame + 1]) / 2;
+        return 10 * std::log10(std::max(1e-20, power / std::max<size_t>(1, last - first)));
+    }
+
+    // How far, in dB, a cue lifts the crowd's bed at its loudest 0.3 s.
+    static double Lift(const Recording& recording, const Recording::Cue& answer, const std::vector<float>& bed)
+    {
+        const std::vector<float> both = recording.Mix(
+            [&](const Recording::Cue& cue) { return cue.name == "CrowdLoop" || &cue == &answer; });
+        double lift = 0;
+        for (double at = answer.start; at + 0.3 < answer.start + answer.sound->Length(); at += 0.05)
+            lift = std::max(lift, Level(both, at, at + 0.3) - Level(bed, at, at + 0.3));
+        return lift;
+    }
+
     static double FirstStart(const Recording& recording, std::string_view name)
     {
         for (const Recording::Cue& cue : recording.Cues()) {
@@ -110,6 +132,25 @@ TEST_F(ListeningTest, TheMusicAndTheCrowdNeverFallSilentOrStopDeadAndTheCrowdAns
     EXPECT_THAT(EndsWithoutFade(recording), IsEmpty());
     // Loud enough moments together do not even need the limiter.
     EXPECT_LT(Peak(recording.Mix([](const Recording::Cue&) { return true; })), audio::Limiter::ceiling);
+
+    // The music and the crowd are heard well, and the answer to every ball stands out from the crowd.
+    const auto alone = [&](std::string_view name) {
+        return recording.Mix([&](const Recording::Cue& cue) { return cue.name == name; });
+    };
+    const double menuStart = FirstStart(recording, "MenuMusic");
+    EXPECT_GT(Level(alone("MenuMusic"), menuStart + 2, menuStart + 40), -24);
+    const double matchStart = FirstStart(recording, "CrowdLoop");
+    const std::vector<float> bed = alone("CrowdLoop");
+    EXPECT_GT(Level(bed, matchStart + 2, matchStart + 40), -26);
+    int answers = 0;
+    for (const Recording::Cue& cue : recording.Cues()) {
+        if (cue.name == "Boundary" || cue.name == "CrowdApplause" || cue.name == "CrowdSettle" ||
+            cue.name == "CrowdWicket") {
+            ++answers;
+            EXPECT_GT(Lift(recording, cue, bed), 6) << cue.name << " at " << cue.start << " s";
+        }
+    }
+    EXPECT_GT(answers, 3);
 
     // Between one run-up and the next, the crowd has something to say besides its bed.
     std::vector<double> runUps;

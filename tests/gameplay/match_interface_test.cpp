@@ -381,12 +381,22 @@ TEST_F(MatchInterface, ALiftThatPlaysNoShotLeavesTheLessonUp)
     EXPECT_EQ(Shown(), "ZBUITutorialPanel_FirstBall");
 }
 
-TEST_F(MatchInterface, AFreakSixReadsAsABelievableLength)
+TEST_F(MatchInterface, ASixReadsHowFarItFlewHoweverFar)
 {
     OpenAtTheCrease();
     UI().Popup(popup::Sixer{{6, Vec3(0, 0, 485) / ZBUISixerPanel::convertToMetres, &Control()}});
     robot.Wait(0.8f);
-    EXPECT_TRUE(Reads("#txtSixDistance", "125.0m"));
+    EXPECT_TRUE(Reads("#txtSixDistance", "485.0m"));
+}
+
+TEST_F(MatchInterface, TheMatchDetailsSayTheTargetInWordsBesideTheNumbers)
+{
+    OpenAtTheCrease();
+    UI().Popup(popup::MatchDetails{"150 RUNS FROM\n120 BALLS", nullptr, nullptr, 150, 120});
+    robot.Wait(3);
+    EXPECT_TRUE(Reads("#ZBUIGamePopup_MatchDetails/#text", "150 RUNS FROM\n120 BALLS"));
+    EXPECT_TRUE(Reads("#txtRuns", "150"));
+    EXPECT_TRUE(Reads("#txtBalls", "120"));
 }
 
 TEST_F(MatchInterface, AShotAtTheInstantOfTheFreezeLeavesNoLessonBehind)

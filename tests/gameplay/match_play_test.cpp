@@ -14,6 +14,8 @@
 #include "support/log_capture.h"
 #include "support/match_scene_fixture.h"
 
+#include <ranges>
+
 namespace luminars {
 namespace {
 
@@ -239,16 +241,47 @@ TEST_F(MatchPlay, TheStumpsCanBeSwitchedOffOnlyInDebugMode)
     EXPECT_TRUE(Ball().invincible);
 }
 
-TEST_F(MatchPlay, EveryFigureIsSomebodyWhileTheKeeperBowls)
+TEST_F(MatchPlay, EachFigureStandsAsItsRoleAndOnlyTheCricketersOnTheFieldAreRedressed)
 {
     Open();
+    const std::shared_ptr<ZBTeam> team = Match().GetBowlingTeam();
     const int keeper = Match().BowlingTeam().GetKeeper()->intID;
+    const int bowler = Match().BowlingTeam().GetCurrentBowler().id;
+    ASSERT_NE(bowler, keeper);
+    const auto other = std::ranges::find_if(team->players, [&](int id) { return id != bowler && id != keeper; });
+    ASSERT_NE(other, team->players.end());
+
     ZBGameFieldersParent fielders(Control());
-    fielders.SetTeam(Match().GetBowlingTeam());
+    fielders.SetTeam(team);
+    const auto stances = [&] {
+        robot.Step(1);
+        std::vector<std::string> clips;
+        for (const ZBGameFielder& fielder : fielders.fielders | std::views::take(10)) {
+            EXPECT_EQ(fielder.Creator().GetAnimator().CurrentClip(),
+                      fielder.cricketer->IsKeeper() ? "ReadyKeeper" : "ReadyFielder");
+            clips.push_back(fielder.Creator().GetAnimator().CurrentClip());
+        }
+        return clips;
+    };
+    // Given the gloves, a bowler stands as a fielder, and the keeper crouches out in the field.
+    fielders.NewBall(bowler, *other, *Control().batter1);
+    EXPECT_EQ(fielders.fielders.front().cricketer->intID, *other);
+    EXPECT_EQ(std::ranges::count(stances(), "ReadyKeeper"), 1);
+
+    // While the keeper bowls, the gloves stay with whoever had them.
     fielders.NewBall(keeper, keeper, *Control().batter1);
-    for (const ZBGameFielder& fielder : fielders.fielders)
-        EXPECT_TRUE(fielder.cricketer);
-    EXPECT_NE(fielders.fielders.front().cricketer->intID, keeper);
+    EXPECT_EQ(fielders.fielders.front().cricketer->intID, *other);
+    EXPECT_EQ(fielders.fielders.back().cricketer->intID, keeper);
+    stances();
+
+    // Figures beyond a short side keep the look they had.
+    const auto shortSide = std::make_shared<ZBTeam>(*team);
+    shortSide->players.resize(6);
+    ZBGameFieldersParent few(Control());
+    few.SetTeam(shortSide);
+    few.NewBall(shortSide->players[0], shortSide->players[1], *Control().batter1);
+    for (int index = 1; index < 10; ++index)
+        EXPECT_EQ(few.fielders[index].cricketer != nullptr, index <= 4) << index;
 }
 
 TEST_F(MatchPlay, RunningByHandEndsWithAThrowAndCanEndInARunOut)

@@ -236,6 +236,18 @@ TEST_F(MatchScoring, ALossAndTheComputersBattingMeetNoObjective)
     EXPECT_EQ(Squad().cricketersList[0]->stats.runs, 0);
 }
 
+TEST_F(MatchScoring, BowlingTheChasersOutWinsWithTheBallsThatAreLeft)
+{
+    const auto defended = Defend(120, 20);
+    Play(*defended, std::vector(10, bowled));
+    ASSERT_TRUE(defended->DidPlayerWinMatch());
+    EXPECT_EQ(Value(*defended, "balls", "10"), 1);
+    EXPECT_EQ(Value(*defended, "balls", "11"), 0);
+    // The chasers' wickets in hand are not the player's.
+    EXPECT_EQ(Value(*defended, "wickets", "0"), 0);
+    EXPECT_THAT(defended->CheckCompletedStars({.reqStar = {"wickets;0", "balls;10"}}), ElementsAre(1));
+}
+
 TEST_F(MatchScoring, ExperienceFollowsWhatACricketerDid)
 {
     const auto batted = Chase(100, 60);

@@ -187,6 +187,32 @@ TEST_F(ClubScreens, TheLargestPackShowsEveryRewardAndCompletesOnceWithTheBackend
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(ClubScreens, TheSquadUpdateIsOfferedFromTheFirstCardAndIsTheOnlyWayOnUntilTheTutorialHasTaughtIt)
+{
+    using enum TutorialProgress;
+    const struct {
+        const char* tutorial;
+        TutorialProgress step;
+        bool showsSquad, showsContinue;
+    } cases[] = {
+        {"false", Complete, true, true},
+        {"true", Complete, true, false},
+        {"true", SquadSwapPlayer, true, true},
+        {"true", GoToSquadToSwap, false, true},
+    };
+    ASSERT_GE(Count(Squad().cricketersList), 11);
+    for (const auto& [tutorial, step, showsSquad, showsContinue] : cases) {
+        SCOPED_TRACE(fmt::format("tutorial {} on step {}", tutorial, EnumName(step)));
+        ZBServerSettings::Override("ftue", tutorial);
+        Progress().tutorialProgress = step;
+        TearOpen(robot, LargestPack());
+        ASSERT_TRUE(Robot::Sees("#groupShowoff"));
+        EXPECT_EQ(Robot::Sees("#btnSquad"), showsSquad);
+        EXPECT_EQ(Robot::Sees("#btnContinue"), showsContinue);
+        Menus().menuSystem->CloseMenu(Menu_PackOpening);
+    }
+}
+
 TEST_F(ClubScreens, APickThatIsNoCricketerIsGrantedAndSaved)
 {
     ZBPack pack = *ZBBackend::GetPack("TeamPack");
@@ -433,6 +459,24 @@ TEST_F(ClubScreens, TheResultsAlwaysHaveAWayOn)
     robot.Wait(4);
     Tap(robot, "#btnContinue");
     EXPECT_TRUE(IsOn(Menu_PopupRunPack));
+}
+
+TEST_F(ClubScreens, OnlyASlogFestsResultHidesTheVerdictOnceItsPanelShows)
+{
+    for (const ZBMatch::Type type : {ZBMatch::Type::slogFest, ZBMatch::Type::aITargetChase}) {
+        const bool isSlogFest = type == ZBMatch::Type::slogFest;
+        SCOPED_TRACE(isSlogFest ? "slog fest" : "chase");
+        FinishFriendly(type, 6);
+        Menus().GoToResults();
+        robot.Wait(0.5f);
+        EXPECT_TRUE(Robot::Sees("#parentPopupWinLose"));
+        robot.Wait(2);
+        EXPECT_EQ(Robot::Sees("#parentPopupWinLose"), !isSlogFest);
+        EXPECT_TRUE(Robot::Sees(isSlogFest ? "#parentSlogScore" : "#parentMatchStats"));
+        Tap(robot, "#btnContinue");
+        robot.Wait(2);
+        Menus().GoToMainMenu();
+    }
 }
 
 TEST(TeamNames, SteppingVisitsEveryWordOfOneKindAndWrapsRound)

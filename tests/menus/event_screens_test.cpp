@@ -1,5 +1,6 @@
 #include "data/sheet_match.h"
 #include "data/sheet_star_requirements.h"
+#include "drive/inspect/target.h"
 #include "engine/base/serialize.h"
 #include "match/zb_match.h"
 #include "menus/modes/menu_quickmatches.h"
@@ -121,6 +122,26 @@ TEST(EventMatchRows, TheQuickMatchPriceRowStopsAtTheLastAndTheSlogFestsDoesNot)
         const ZBMatchData* own = Menu_Slogfest::GetMatch(index);
         EXPECT_EQ(own ? own->id : "none", slogFest ? slogFest : "none") << index;
     }
+}
+
+TEST_F(EventScreensTest, OnlyTheSelectedEventsCardShowsARankAndAScore)
+{
+    const auto count = [](const char* target) {
+        const auto survey = drive::Survey();
+        return drive::Target::Parse(target)->FindIn(survey).size();
+    };
+    ASSERT_GE(Events().GetEventCount(), 2);
+    for (const auto& event : Events().GetCurrentEvents()) {
+        const auto record = ZBMainData::file->progressData.GetEvent(event->id);
+        record->lastRankRecorded = 7;
+        record->score = 40;
+    }
+    Events().SelectEvent(*Events().GetCurrentEvents()[1]);
+    ASSERT_TRUE(robot.Tap("#btnAllEvents"));
+    robot.Wait(1);
+    EXPECT_EQ(count("#specialEventSpawner/#rankingShown"), 1u);
+    EXPECT_EQ(count("#specialEventSpawner/#scoreParent"), 1u);
+    EXPECT_EQ(count("#specialEventSpawner/#rankingNotRanked"), Events().GetEventCount() - 1u);
 }
 
 TEST_F(EventScreensTest, AWinIsScoredOnceOnTheEventPlayedWhicheverIsSelected)

@@ -1,4 +1,5 @@
 #include "data/sheet_pack.h"
+#include "engine/ui/button.h"
 #include "menus/ftue_controller.h"
 #include "menus/menu_top_bar.h"
 #include "menus/ui_news_small.h"
@@ -167,16 +168,29 @@ TEST_F(MenusTest, AChoiceThatWasNeverMadeIsOfferedAfterARestart)
     EXPECT_EQ(User().pendingChoicePacks.size(), 1u);
 }
 
-TEST_F(MenusTest, TheStoreWaitsForASignInAndLeavesNoFailureScreenBehind)
+TEST_F(MenusTest, TheStoreOpensOnceASignInSucceedsWhetherOrNotThePlayerWaitedForIt)
 {
-    platform::Get().backend->SetReachable(false);
-    MPCenter::isLoggedIn = false;
-    Menus().GoToGoldBuy(StoreTab::Gold);
-    robot.Wait(5);
-    EXPECT_TRUE(Robot::Sees("\"Can't connect to store\""));
-    platform::Get().backend->SetReachable(true);
-    robot.Wait(5);
-    EXPECT_EQ(Stack().FindCurrentMenu(Menu_SignInFail), nullptr);
+    for (const bool waits : {true, false}) {
+        SCOPED_TRACE(waits ? "waits" : "gives up at once");
+        platform::Get().backend->SetReachable(!waits);
+        MPCenter::isLoggedIn = false;
+        Menus().GoToGoldBuy(StoreTab::Gold);
+        EXPECT_TRUE(IsOn(Menu_SignInFail));
+        if (waits) {
+            robot.Wait(5);
+            EXPECT_TRUE(Robot::Sees("\"Can't connect to store\""));
+            EXPECT_FALSE(IsOn(Menu_GoldBuy));
+            platform::Get().backend->SetReachable(true);
+        } else {
+            // The sign-in that the store asked for is still on its way.
+            Menus().GoBack();
+        }
+        robot.Wait(5);
+        EXPECT_TRUE(IsOn(Menu_GoldBuy));
+        EXPECT_FALSE(Robot::Sees("\"Can't connect to store\""));
+        Menus().GoBack();
+        EXPECT_TRUE(IsOn(Menu_MainHubScreen));
+    }
 }
 
 TEST_F(MenusTest, APromptCompletesOnceThroughItsControl)
@@ -203,17 +217,25 @@ TEST_F(MenusTest, APromptCompletesOnceThroughItsControl)
     EXPECT_EQ(completions, 2);
 }
 
-TEST_F(MenusTest, TheLeagueBadgeIsNoWayRoundTheLockOnTheSeasons)
+TEST_F(MenusTest, ALockedSeasonsTileDoesNothingSilentlyAndItsLeagueBadgeStillOpens)
 {
+    int clicks = 0;
+    ui::Button::OnAnyClick.Subscribe(Menus().scope, [&](ui::Button&) { ++clicks; });
     ZBServerSettings::Override(ZBServerSettings::SEASON_UNLOCK_SERIES_COUNT, "2");
     Stack().RefreshMenu();
     ASSERT_FALSE(Progress().CanPlaySeasons());
-    EXPECT_FALSE(robot.Tap("#btnTrophies"));
-
-    ZBServerSettings::Override(ZBServerSettings::SEASON_UNLOCK_SERIES_COUNT, "0");
-    Stack().RefreshMenu();
+    robot.Tap(dynamic_cast<ui::Element&>(*Stack().Find("lockSeasons")).CanvasPosition());
+    robot.Wait(1);
+    EXPECT_TRUE(IsOn(Menu_MainHubScreen));
+    EXPECT_EQ(clicks, 0);
     Tap("#btnTrophies");
     EXPECT_TRUE(IsOn(Menu_Popup_TrophyLeagueInfo));
+
+    Menus().GoBack();
+    ZBServerSettings::Override(ZBServerSettings::SEASON_UNLOCK_SERIES_COUNT, "0");
+    Stack().RefreshMenu();
+    robot.Tap(dynamic_cast<ui::Element&>(*Stack().Find("seasonsOpen")).CanvasPosition());
+    EXPECT_TRUE(robot.Until([] { return IsOn(Menu_Season); }, 5));
 }
 
 TEST_F(MenusTest, UnreadNewsOpensByItselfNewestFirst)

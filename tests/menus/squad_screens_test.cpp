@@ -1,4 +1,5 @@
 #include "art/theme.h"
+#include "core/master_cricketer_list.h"
 #include "data/sheet_match.h"
 #include "drive/inspect/target.h"
 #include "engine/ui/label.h"
@@ -43,6 +44,24 @@ void OpenTeam(Robot& robot)
     TapAll(robot, {"#teamCard[0]"});
 }
 
+// A cricketer whose name has three words, made the first of the eleven.
+CricketerPtr ThreeWordName()
+{
+    const auto& all = MasterCricketerList::All();
+    const auto found =
+        std::ranges::find_if(all, [](const Cricketer* c) { return std::ranges::count(c->FullName(), ' ') == 2; });
+    ZBSquad& squad = ZBMainData::file->mySquad;
+    squad.AddCricketer(**found);
+    for (CricketerList* list : {&squad.cricketersList, &squad.cricketersBenchList}) {
+        const auto card = std::ranges::find(*list, *found, &CricketerModified::GetCricketer);
+        if (card != list->end()) {
+            std::swap(*card, squad.cricketersList.front());
+            return squad.cricketersList.front();
+        }
+    }
+    return nullptr;
+}
+
 MatchDataPtr MatchFor(std::string requiredTeams)
 {
     const MatchDataPtr matchData = DownloadMatchData::MakeCopyOfMatchData(ZBData::match.TrophyMatch(0));
@@ -53,6 +72,20 @@ MatchDataPtr MatchFor(std::string requiredTeams)
 const ScreenSample samples[] = {
     {Menu_MySquadXI, "club", [](Robot&) { Menus().GoToMySquad(); }},
     {Menu_MySquadXI, "details", [](Robot&) { Menus().GoToMySquad(Regular()); }},
+    {Menu_MySquadXI, "three-names", [](Robot&) { Menus().GoToMySquad(ThreeWordName()); }},
+    {Menu_MySquadXI, "page-emptied",
+     [](Robot& robot) {
+         ZBSquad& squad = ZBMainData::file->mySquad;
+         for (const Cricketer* cricketer : MasterCricketerList::All()) {
+             if (Count(squad.cricketersBenchList) > 8)
+                 break;
+             squad.AddCricketer(*cricketer);
+         }
+         Menus().GoToMySquad();
+         TapAll(robot, {"#btnBenchShow", "#btnBenchNext", "#btnBenchHide"});
+         squad.cricketersBenchList.resize(5);
+         TapAll(robot, {"#btnBenchShow"});
+     }},
     {Menu_MySquadXI, "locked",
      [](Robot& robot) {
          Regular()->HardSetStaminaLevel(20);
@@ -159,11 +192,31 @@ TEST_F(SquadScreens, OnlyTheCricketerLeftInTheSlotIsAbsorbed)
     EXPECT_EQ(Opener()->upgradePoints, 50);
     EXPECT_TRUE(Robot::Sees("#benchUI")) << "absorbing goes on until the level is in reach";
 
-    // The second page is gone once the bench is down to eight.
+    // The bench shrinks to eight under the second page, which stays and is empty, with a way back.
     Squad().cricketersBenchList.resize(9);
     Tap({"#benchPlayerList/#card[0]", "#btnAbsorbFinish", "#btnBenchShow"});
+    EXPECT_TRUE(Robot::Sees("#txtBenchPage/\"2/2\""));
+    EXPECT_FALSE(Robot::Sees("#benchPlayerList/#card[0]"));
+    EXPECT_TRUE(Robot::Sees("#benchEmpty/\"Everyone on the bench is on an earlier page.\""));
+    EXPECT_FALSE(robot.Tap("#btnBenchNext"));
+    Tap({"#btnBenchPrev"});
     EXPECT_TRUE(Robot::Sees("#txtBenchPage/\"1/1\""));
     EXPECT_TRUE(Robot::Sees("#benchPlayerList/#card[7]"));
+    EXPECT_FALSE(Robot::Sees("#benchEmpty"));
+}
+
+TEST_F(SquadScreens, EachWordOfANameHasALineOfItsOwn)
+{
+    const CricketerPtr card = ThreeWordName();
+    ASSERT_TRUE(card);
+    Menus().GoToMySquad(card);
+    robot.Wait(0.5f);
+    const auto survey = drive::Survey();
+    const auto found = drive::Target::Parse("#cricketerDetails/#txtName")->FindIn(survey);
+    ASSERT_EQ(found.size(), 1u);
+    std::string expected = card->FullName();
+    std::ranges::replace(expected, ' ', '\n');
+    EXPECT_EQ(dynamic_cast<const ui::Label&>(*found[0]->element).GetText(), expected);
 }
 
 TEST_F(SquadScreens, AFreeRenewalWhoseTimeHasPassedIsReadyAtOnce)

@@ -4,6 +4,7 @@
 #include "menus/menu_top_bar.h"
 #include "menus/squad/ui_bag_control.h"
 #include "meta/zb_battlepass_progress.h"
+#include "platform/local/database.h"
 #include "services/zb_backend.h"
 #include "services/zb_server_settings.h"
 #include "support/menus_fixture.h"
@@ -172,6 +173,24 @@ TEST_F(StoreScreens, TheBagsButtonPutsAReadyPackBeforeAnyOther)
     EXPECT_EQ(word(), "");
     Slots().packsToOpen[2]->state = ZBPackSlotData::UnlockState::UnlockedAndReady;
     EXPECT_EQ(word(), "OPEN!");
+}
+
+// The pack's screen lies over the inbox, and the player comes back to rows that follow each claim.
+TEST_F(StoreScreens, TheInboxDropsAClaimedGiftAndKeepsOneWithUsesLeft)
+{
+    Start("first-day", Menu_Popup_Inventory);
+    ASSERT_EQ(platform::Database(folder.Path() / "backend.db").Run("UPDATE items SET uses = 2"), 1);
+    for (int claim = 0; claim < 2; ++claim) {
+        SCOPED_TRACE(claim);
+        ASSERT_TRUE(robot.Tap("#UIInventoryItem"));
+        ASSERT_TRUE(robot.Until([] { return drive::Robot::Sees("#Menu_PackOpening/#btnContinue"); }));
+        robot.Wait(1);
+        ASSERT_TRUE(robot.Tap("#Menu_PackOpening/#btnContinue"));
+        ASSERT_TRUE(robot.Until([] { return IsOn(Menu_Popup_Inventory); }));
+        robot.Wait(1);
+        EXPECT_EQ(robot.Sees("#UIInventoryItem"), claim == 0);
+    }
+    EXPECT_TRUE(robot.Sees("\"No gifts are waiting for you\""));
 }
 
 TEST_F(StoreScreens, NothingIsWrittenUntilTheLastSaveBatchEnds)

@@ -181,6 +181,29 @@ TEST_F(TournamentScreens, AnEliminatedPlayerWatchesToTheEndAndQualifiesWithoutAP
     EXPECT_TRUE(Progress().HasFinishedTournament("IPL15"));
 }
 
+TEST_F(TournamentScreens, AStageOfFourOrTwoGroupsIsNamedAndAnyOtherIsTheFinal)
+{
+    const std::pair<int, const char*> cases[] = {
+        {4, "QUARTERFINALS"}, {2, "SEMIFINALS"}, {1, "FINAL"}, {3, "FINAL"}, {7, "FINAL"},
+    };
+    for (const auto& [advancing, title] : cases) {
+        SCOPED_TRACE(fmt::format("{} advancing from each of two groups", advancing));
+        const Tournament cup = Enter(BuiltIn("WorldCup15"));
+        while (cup->GetNextMatch())
+            AdvanceTournament(*cup, [&](TournamentMatchData& fixture) { Play(*cup, fixture, true); });
+        cup->SimulateAllCurrentGroups();
+        for (const auto& group : cup->GetCurrentGroups())
+            group->teamsAdvance = advancing;
+        Show(cup);
+        ASSERT_TRUE(robot.Tap("#btnFinish"));
+        EXPECT_TRUE(robot.Until([&] { return Robot::Sees(fmt::format("#txtStageComplete/\"{}\"", title)); }, 1));
+        EXPECT_EQ(Count(cup->GetCurrentGroups()), advancing);
+        Progress().RemoveTournament(*cup);
+        Menus().GoToMainMenu();
+        robot.Wait(1);
+    }
+}
+
 TEST_F(TournamentScreens, NoEventMatchStartsWithoutTokensBackendOrTime)
 {
     const Tournament cup = PlayFixtures(Enter(CupEvent()->tournamentData), 0);

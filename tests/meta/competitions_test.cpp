@@ -3,6 +3,7 @@
 #include "data/sheet_match.h"
 #include "data/sheet_series.h"
 #include "data/sheet_trophies.h"
+#include "engine/base/serialize.h"
 #include "meta/meta_fixture.h"
 #include "meta/tournament_logic.h"
 #include "meta/zb_pack.h"
@@ -217,7 +218,7 @@ protected:
     std::vector<std::string> awarded;
 };
 
-TEST_F(LeagueTest, EachPromotionPaysItsOwnPackOnce)
+TEST_F(LeagueTest, APromotionWaitsToBeClaimedAndPaysThePackOfTheLeagueAtTheClaim)
 {
     Play(95, true);
     EXPECT_EQ(League().points, 145);
@@ -226,13 +227,24 @@ TEST_F(LeagueTest, EachPromotionPaysItsOwnPackOnce)
     EXPECT_EQ(std::pair(League().Level(), League().lastPointsChange), std::pair(1, -20));
     Play(195, true);
     Play(205, false);
+    EXPECT_THAT(League().progressHistory, ElementsAre(1, 2));
 
     SaveAndRestart();
     Install(*this);
+    EXPECT_TRUE(League().JustProgressedLevel());
     for (int claim = 0; claim < 3; ++claim)
         League().ClaimCompleteReward();
-    EXPECT_THAT(awarded, ElementsAre(ZBData::trophies[1].rewardPack, ZBData::trophies[2].rewardPack));
+    EXPECT_THAT(awarded, ElementsAre(ZBData::trophies[1].rewardPack));
     EXPECT_FALSE(League().JustProgressedLevel());
+
+    // A save from when each promotion waited in a list of its own.
+    ASSERT_TRUE(FromJson(R"({"points": 245, "isProgressComplete": true, "progressHistory": [1, 2],
+                             "unclaimedLevels": [1, 2], "wins": 2})",
+                         League()));
+    EXPECT_EQ(League().wins, 2);
+    League().ClaimCompleteReward();
+    League().ClaimCompleteReward();
+    EXPECT_THAT(awarded, ElementsAre(ZBData::trophies[1].rewardPack, ZBData::trophies[2].rewardPack));
 }
 
 TEST_F(LeagueTest, LevelsPastTheLastLeaguePlayInIt)

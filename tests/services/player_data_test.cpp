@@ -49,6 +49,8 @@ TEST_F(PlayerDataTest, OthersSeeTheClubButOnlyItsOwnerGetsTheSaveBack)
     EXPECT_EQ(summary.trophyCount, 44);
     EXPECT_EQ(summary.squadOverall, Squad().GetOvr());
     EXPECT_FALSE(log.Has("a private matter"));
+    // What everyone may read goes into the log as it is sent.
+    EXPECT_TRUE(log.Has("Upload save data SAVE_DATA_SQUAD: " + seen.at("squad")));
 
     RestartWithoutTheSave();
     ASSERT_TRUE(Connect());

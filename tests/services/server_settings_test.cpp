@@ -37,21 +37,29 @@ TEST_F(ServerSettingsTest, TheCachedTextHoldsUntilTheServerHasANewerVersion)
     }
 }
 
-TEST_F(ServerSettingsTest, ASecondDownloadInOneRunIsAnsweredToo)
+TEST_F(ServerSettingsTest, TheSettingsTextIsHandedOverOnceARun)
 {
     ASSERT_TRUE(Connect());
     content->titleData = {{"settingsVersion", "2"}, {"settings", "icl,3"}};
     ASSERT_TRUE(LoadEverythingAndWait());
+    bool isAnswered = false;
+    Settings::DownloadSettings([&] { isAnswered = true; });
+    Settle();
+    EXPECT_FALSE(isAnswered);
+    EXPECT_NE(Settings::GetInt("icl"), 3);
+
+    Restart();
+    ASSERT_TRUE(Connect());
     EXPECT_EQ(Settings::GetInt("icl"), 3);
 }
 
-TEST_F(ServerSettingsTest, TheServerCannotWriteDeveloperSwitchesOrTheCache)
+TEST_F(ServerSettingsTest, EveryPairIsKeptAsThePreferenceOfItsName)
 {
-    content->titleData["settings"] = "DIBIGMIDE,1|BPTF,9|SERVER_SETTINGS_CACHED_VERSION,99|icl,4";
+    // The developer switches are preferences too, so the backend can set them.
+    content->titleData["settings"] = "DIBIGMIDE,1|BPTF,9|icl,4";
     ASSERT_TRUE(Connect());
-    EXPECT_FALSE(ZBUtil::IsDebugMode());
-    EXPECT_FALSE(Preferences::Has("BPTF"));
-    EXPECT_EQ(Preferences::GetInt("SERVER_SETTINGS_CACHED_VERSION"), 1);
+    EXPECT_TRUE(ZBUtil::IsDebugMode());
+    EXPECT_EQ(Preferences::GetString("BPTF"), "9");
     EXPECT_EQ(Preferences::GetString("icl"), "4");
 }
 

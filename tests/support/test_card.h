@@ -30,7 +30,7 @@ public:
     explicit TestCard(int number = 0)
     {
         const char* const frames[] = {"E3A91D", "9AA9C0", "C47A45"};
-        const char* const names[] = {"Okafor", "Mehra", "Van der Westhuizen", "Tuite", "Desai"};
+        const char* const names[] = {"Okafor", "Mehra", "Westhuizen", "Tuite", "Desai"};
         const Color ink = theme::color::onBright;
         ui::Edit(*this).DesignSize(200, 290).Add(
             ui::Picture(fmt::format("Test/Frame/{}", frames[number % 3])).Cover(),
@@ -39,9 +39,9 @@ public:
             theme::Heading(std::to_string(99 - number % 50)).Tint(ink).CenterText().Place(10, 28, 64, 60),
             ui::Icon("sports_cricket", 0, ink).Place(24, 92, 36, 36),
             ui::Box({.color = Color::White().WithAlpha(0.4f)}).Place(4, 176, 192, 44),
-            theme::Subheading(names[number % 5]).TextSize(38, 18).Tint(ink).CenterText().Place(12, 176, 176, 44),
+            theme::Subheading(names[number % 5]).TextSize(38, 32).Tint(ink).CenterText().Place(12, 176, 176, 44),
             theme::Subheading(fmt::format("No. {}", number + 1))
-                .TextSize(28)
+                .TextSize(36)
                 .Tint(ink)
                 .CenterText()
                 .Place(12, 224, 176, 36));

@@ -136,7 +136,10 @@ TEST_F(PlayerCard, WearsItsBadgesAtEverySize)
     offered.SetCharacter(eleven[0]);
     offered.ShowButtons({});
     row.Add(ui::Make<UIPlayerCard>().Width(110));
-    row.Add(ui::Make<UIPlayerCard>().Width(90)).SetCharacter(eleven[7]);
+    // So small a card only stands for a player named beside it.
+    auto& token = row.Add(ui::Make<UIPlayerCard>().Width(90));
+    token.SetCharacter(eleven[7]);
+    token.MarkPrintAsRepeat();
     ExpectTidy("badges");
 }
 

@@ -1,13 +1,9 @@
+#include "drive/ball_sight.h"
 #include "drive/command.h"
+#include "art/figure/cricketer_creator.h"
 #include "drive/cricket/match_robot.h"
-#include "drive/inspect/survey.h"
 #include "engine/base/log.h"
 #include "engine/gfx/camera.h"
-#include "engine/host/screen.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
-#include "gameplay/ui/match_popups.h"
-#include "gameplay/ui/runs_panels.h"
 #include "gameplay/zb_game_ball.h"
 #include "gameplay/zb_game_camera.h"
 #include "gameplay/zb_game_control.h"
@@ -17,61 +13,30 @@
 namespace luminars::drive {
 namespace {
 
-// Fainter than this, the ball shows through.
-constexpr float leastOpacity = 0.5f;
+// More of the ball than this may be hidden for a frame or two, as when it passes behind a leg or a panel's corner.
+constexpr float mostHidden = 0.5f;
+constexpr int framesAllowed = 2;
 
-enum class Watch { off, on, hide };
-NAMED_ENUM(Watch, off, on, hide)
+enum class Watch { off, on, hide, screen };
+NAMED_ENUM(Watch, off, on, hide, screen)
 
 Watch watching = Watch::off;
 
-bool IsShownOver(const Node& node)
-{
-    for (const Node* each = &node; each; each = each->Parent()) {
-        if (!each->IsActive())
-            return false;
-    }
-    return true;
-}
+// Frames in which most of the ball was hidden, since the watch began.
+struct Record {
+    int frames = 0;
+    int longest = 0;
+    int running = 0;
 
-// The panels that a boundary or a wicket brings up belong over the ball.
-bool IsAllowedOverBall(ui::Element& element)
-{
-    for (ui::Element* each = &element; each; each = each->ParentElement()) {
-        if (dynamic_cast<const ZBUIBoundaryPanel*>(each) || dynamic_cast<const ZBUIBatterOutPanel*>(each))
-            return true;
+    void Add(bool isHidden)
+    {
+        running = isHidden ? running + 1 : 0;
+        frames += isHidden ? 1 : 0;
+        longest = std::max(longest, running);
     }
-    return false;
-}
+};
 
-float Opacity(const ui::Element& element)
-{
-    float alpha = 1;
-    for (const ui::Element* each = &element; each; each = each->ParentElement())
-        alpha *= each->alpha;
-    const auto* image = dynamic_cast<const ui::Image*>(&element);
-    const bool isSolidPicture = image && !image->GetPicture().empty();
-    return alpha * std::max(element.box.color.a, isSolidPicture ? image->GetColor().a : 0.0f);
-}
-
-// Why the player cannot see the ball in this frame, or nothing if he can.
-std::string WhyBallIsUnseen(const ZBGameControl& control)
-{
-    const ZBGameBall& ball = *control.gameBall;
-    if (!IsShownOver(*ball.model))
-        return "the ball is hidden";
-    const gfx::Camera* camera = gfx::Camera::Main();
-    const std::optional<Vec2> pixel = camera ? camera->WorldToScreen(ball.ShownPosition()) : std::nullopt;
-    if (!pixel || pixel->x < 0 || pixel->y < 0 || pixel->x >= Screen::Width() || pixel->y >= Screen::Height())
-        return "the ball is outside the picture";
-    const Vec2 point = ui::Canvas::FromPixels(*pixel);
-    for (const Sighting& sighting : Survey()) {
-        ui::Element& element = *sighting.element;
-        if (sighting.VisiblePart().Contains(point) && Opacity(element) >= leastOpacity && !IsAllowedOverBall(element))
-            return fmt::format("the ball at {:.0f},{:.0f} is covered by {}", point.x, point.y, Describe(element));
-    }
-    return {};
-}
+Record record;
 
 std::string CameraName()
 {
@@ -91,37 +56,68 @@ bool IsBallLive(const ZBGameControl& control)
            control.gameBall->ballStatus != ZBGameBall::BallStatus::Dead;
 }
 
+void Check(ZBGameControl& control)
+{
+    if (watching == Watch::hide)
+        control.gameBall->model->SetActive(false);
+    // The non-striker's figure, chest high, a third of the way from the camera to the ball. Play is not affected.
+    if (const gfx::Camera* camera = gfx::Camera::Main(); watching == Watch::screen && camera) {
+        const Vec3 eye = camera->GetNode().Position();
+        control.creatorBatter2->GetNode().SetPosition(Lerp(eye, control.gameBall->ShownPosition(), 1 / 3.0f) -
+                                                     worldUp * 1.3f);
+    }
+    if (!IsBallLive(control)) {
+        record.running = 0;
+        return;
+    }
+    const BallSight sight = LookAtBall(control);
+    const auto fail = [&](const std::string& why) {
+        Log::Error("watch-ball: {}, seen by {} in the angle \"{}\"", why, CameraName(),
+                   control.gameCamera->CurrentAngle());
+    };
+    if (!sight.unseen.empty()) {
+        record.Add(true);
+        fail(sight.unseen);
+        return;
+    }
+    record.Add(sight.hidden > mostHidden);
+    // Once for each time it goes out of sight, so that an allowed failure is told once.
+    if (record.running == framesAllowed + 1)
+        fail(fmt::format("the ball at {:.0f},{:.0f} is {:.0f}% hidden by {} for {} frames", sight.x, sight.y,
+                         sight.hidden * 100, sight.hiddenBy, record.running));
+}
+
 Status WatchBall(Session&, const Arguments& arguments)
 {
     const std::optional<Watch> watch = ParseEnum<Watch>(arguments[0]);
     if (!watch)
-        return Status::Failure("write it as: watch-ball on, off or hide");
+        return Status::Failure("write it as: watch-ball on, off, hide or screen");
     const bool wasOff = std::exchange(watching, *watch) == Watch::off;
-    if (!wasOff || watching == Watch::off)
+    if (watching == Watch::off) {
+        if (!wasOff)
+            fmt::print("watch-ball: most of the ball was hidden in {} frames, at most {} in a row\n", record.frames,
+                       record.longest);
+        return Status::Ok();
+    }
+    if (!wasOff)
         return Status::Ok();
 
+    record = {};
     // A failure is logged, so the step that drew the frame fails.
     Scope::Process().EveryStep([] {
         if (watching == Watch::off)
             return false;
-        ZBGameControl* control = FindMatch();
-        if (!control || !control->gameBall)
-            return true;
-        if (watching == Watch::hide)
-            control->gameBall->model->SetActive(false);
-        if (IsBallLive(*control)) {
-            if (const std::string why = WhyBallIsUnseen(*control); !why.empty())
-                Log::Error("watch-ball: {}, seen by {} in the angle \"{}\"", why, CameraName(),
-                           control->gameCamera->CurrentAngle());
-        }
+        if (ZBGameControl* control = FindMatch(); control && control->gameBall)
+            Check(*control);
         return true;
     });
     return Status::Ok();
 }
 
-const Command watchBall{"watch-ball on|off|hide",
-                        "fails a step whose frame, between the release and the dead ball, does not show the ball; "
-                        "hide hides it",
+const Command watchBall{"watch-ball on|off|hide|screen",
+                        "fails a step whose frame, between the release and the dead ball, does not show the ball, or "
+                        "hides most of it behind the interface or a figure for more than two frames; hide hides it, "
+                        "and screen stands the non-striker in front of it",
                         WatchBall};
 
 } // namespace

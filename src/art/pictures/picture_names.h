@@ -44,8 +44,8 @@ inline constexpr Vec2 size{300, 420};
 // These three take the tier's colorText.
 inline constexpr ui::Rect rating{{20, 34}, {84, 84}};
 inline constexpr ui::Rect roleIcon{{40, 120}, {44, 44}};
-inline constexpr ui::Rect battingOrder{{26, 166}, {72, 28}};
-inline constexpr ui::Rect flag{{35, 198}, {54, 36}};
+inline constexpr ui::Rect battingOrder{{20, 160}, {84, 42}};
+inline constexpr ui::Rect flag{{35, 204}, {54, 36}};
 // It goes under the four above, and stands on the name band.
 inline constexpr ui::Rect portrait{{68, 38}, {220, 220}};
 // These two take the tier's colorName. On cards that are not of a tier, white reads well everywhere.

@@ -156,7 +156,7 @@ void CrowdGroan(Track& t)
 // Runs are clapped, by a part of the crowd.
 void CrowdApplause(Track& t)
 {
-    t.Applause({0.05f, 0.8f}, 1.9f, 170);
+    t.Applause({0.05f, 0.8f}, 1.9f, 480);
     t.Shout({0, 0.22f}, eh, 0.3f, 1.2f, 1.02f);
     t.Reverberate(0.6f, 1.3f);
 }
@@ -467,71 +467,73 @@ void Fanfare(Track& t)
 struct Recipe {
     Sfx sfx;
     float seconds;
+    // As the mastering takes them.
+    float loudness;
     float peak;
     void (*play)(Track&);
 };
 
 constexpr Recipe recipes[] = {
-    {Sfx::BatSoft, 0.3f, 0.55f, BatSoft},
-    {Sfx::BatHard, 0.55f, 0.85f, BatHard},
-    {Sfx::Bounce, 0.15f, 0.25f, Bounce},
-    {Sfx::RunUp, 1.6f, 0.17f, RunUp},
-    {Sfx::Stumps, 1, 0.75f, Stumps},
-    {Sfx::Catch, 1.3f, 0.5f, Catch},
-    {Sfx::Boundary, 3.2f, 0.55f, Boundary},
-    {Sfx::CrowdLoop, 23, 0.2f, CrowdLoop},
-    {Sfx::CrowdRoar, 3.8f, 0.48f, CrowdRoar},
-    {Sfx::CrowdWicket, 3.9f, 0.5f, CrowdWicket},
-    {Sfx::CrowdGroan, 2, 0.26f, CrowdGroan},
-    {Sfx::CrowdApplause, 2.6f, 0.3f, CrowdApplause},
-    {Sfx::CrowdSettle, 2, 0.16f, CrowdSettle},
-    {Sfx::MatchIntro, 10, 0.45f, MatchIntro},
-    {Sfx::Victory, 4, 0.55f, Victory},
-    {Sfx::Defeat, 3, 0.35f, Defeat},
-    {Sfx::MenuMusic, menuBars * 4 * menuBeat, 0.22f, MenuMusic},
-    {Sfx::Welcome, 2.2f, 0.32f, Welcome},
-    {Sfx::Tap, 0.06f, 0.13f, Tap},
-    {Sfx::Positive, 0.4f, 0.22f, [](Track& t) { TwoNotes(t, A4, E5); }},
-    {Sfx::Negative, 0.4f, 0.22f, [](Track& t) { TwoNotes(t, A4, D4); }},
-    {Sfx::Forward, 0.4f, 0.2f,
+    {Sfx::BatSoft, 0.3f, -18, 0.55f, BatSoft},
+    {Sfx::BatHard, 0.55f, -16, 0.6f, BatHard},
+    {Sfx::Bounce, 0.15f, -22, 0.25f, Bounce},
+    {Sfx::RunUp, 1.6f, -22, 0.3f, RunUp},
+    {Sfx::Stumps, 1, -14, 0.55f, Stumps},
+    {Sfx::Catch, 1.3f, -15, 0.5f, Catch},
+    {Sfx::Boundary, 3.2f, -10, 0.4f, Boundary},
+    {Sfx::CrowdLoop, 23, -21.5f, 0.26f, CrowdLoop},
+    {Sfx::CrowdRoar, 3.8f, -14, 0.26f, CrowdRoar},
+    {Sfx::CrowdWicket, 3.9f, -9, 0.5f, CrowdWicket},
+    {Sfx::CrowdGroan, 2, -15, 0.4f, CrowdGroan},
+    {Sfx::CrowdApplause, 2.6f, -9, 0.55f, CrowdApplause},
+    {Sfx::CrowdSettle, 2, -10, 0.5f, CrowdSettle},
+    {Sfx::MatchIntro, 10, -11, 0.4f, MatchIntro},
+    {Sfx::Victory, 4, -14, 0.24f, Victory},
+    {Sfx::Defeat, 3, -14, 0.26f, Defeat},
+    {Sfx::MenuMusic, menuBars * 4 * menuBeat, -20, 0.32f, MenuMusic},
+    {Sfx::Welcome, 2.2f, -14, 0.3f, Welcome},
+    {Sfx::Tap, 0.06f, -24, 0.3f, Tap},
+    {Sfx::Positive, 0.4f, -19, 0.4f, [](Track& t) { TwoNotes(t, A4, E5); }},
+    {Sfx::Negative, 0.4f, -19, 0.4f, [](Track& t) { TwoNotes(t, A4, D4); }},
+    {Sfx::Forward, 0.4f, -22, 0.35f,
      [](Track& t) {
          Sweep(t, {600, 2400}, A5);
      }},
-    {Sfx::Backward, 0.4f, 0.2f,
+    {Sfx::Backward, 0.4f, -22, 0.35f,
      [](Track& t) {
          Sweep(t, {2400, 600}, A4);
      }},
-    {Sfx::StartMatch, 1.5f, 0.48f, StartMatch},
-    {Sfx::Unlock, 1.4f, 0.36f, Unlock},
-    {Sfx::Coins, 0.9f, 0.3f, Coins},
-    {Sfx::Star, 0.7f, 0.36f, Star},
-    {Sfx::NewCard, 1.7f, 0.45f, NewCard},
-    {Sfx::KnownCard, 0.7f, 0.25f, KnownCard},
-    {Sfx::CardSelect, 0.15f, 0.22f, CardSelect},
-    {Sfx::CardFlip, 0.25f, 0.3f, CardFlip},
-    {Sfx::DrawerOpen, 0.35f, 0.24f,
+    {Sfx::StartMatch, 1.5f, -12, 0.32f, StartMatch},
+    {Sfx::Unlock, 1.4f, -12, 0.45f, Unlock},
+    {Sfx::Coins, 0.9f, -14, 0.45f, Coins},
+    {Sfx::Star, 0.7f, -14, 0.45f, Star},
+    {Sfx::NewCard, 1.7f, -10, 0.5f, NewCard},
+    {Sfx::KnownCard, 0.7f, -16, 0.4f, KnownCard},
+    {Sfx::CardSelect, 0.15f, -19, 0.4f, CardSelect},
+    {Sfx::CardFlip, 0.25f, -18, 0.4f, CardFlip},
+    {Sfx::DrawerOpen, 0.35f, -20, 0.4f,
      [](Track& t) {
          Drawer(t, {400, 1500}, 330);
      }},
-    {Sfx::DrawerClose, 0.35f, 0.24f,
+    {Sfx::DrawerClose, 0.35f, -20, 0.4f,
      [](Track& t) {
          Drawer(t, {1500, 400}, 190);
      }},
-    {Sfx::WindUp, 0.9f, 0.28f, WindUp},
-    {Sfx::PageOpen, 0.4f, 0.22f,
+    {Sfx::WindUp, 0.9f, -18, 0.4f, WindUp},
+    {Sfx::PageOpen, 0.4f, -21, 0.35f,
      [](Track& t) {
          Sweep(t, {1000, 3400}, Fs5);
      }},
-    {Sfx::PageClose, 0.4f, 0.2f,
+    {Sfx::PageClose, 0.4f, -21, 0.35f,
      [](Track& t) {
          Sweep(t, {3000, 900}, Fs4);
      }},
-    {Sfx::Pick, 0.3f, 0.2f, [](Track& t) { t.Marimba({}, D5, 0.05f); }},
-    {Sfx::Charge, 0.75f, 0.3f, Charge},
-    {Sfx::LevelUp, 1.6f, 0.42f, LevelUp},
-    {Sfx::PackLand, 1.2f, 0.45f, PackLand},
-    {Sfx::PackTear, 1.7f, 0.55f, PackTear},
-    {Sfx::Fanfare, 2.2f, 0.5f, Fanfare},
+    {Sfx::Pick, 0.3f, -20, 0.35f, [](Track& t) { t.Marimba({}, D5, 0.05f); }},
+    {Sfx::Charge, 0.75f, -14, 0.45f, Charge},
+    {Sfx::LevelUp, 1.6f, -11, 0.5f, LevelUp},
+    {Sfx::PackLand, 1.2f, -12, 0.5f, PackLand},
+    {Sfx::PackTear, 1.7f, -8, 0.55f, PackTear},
+    {Sfx::Fanfare, 2.2f, -8, 0.55f, Fanfare},
 };
 
 audio::SoundPtr MakeSound(const Recipe& recipe)
@@ -539,7 +541,7 @@ audio::SoundPtr MakeSound(const Recipe& recipe)
     const auto synthesise = [recipe](std::span<float> left, std::span<float> right) {
         Track track(recipe.seconds, IsLoop(recipe.sfx));
         recipe.play(track);
-        track.Master(recipe.peak, left, right);
+        track.Master(recipe.loudness, recipe.peak, left, right);
     };
     return audio::Sound::Stereo(std::string(EnumName(recipe.sfx)), recipe.seconds, synthesise);
 }

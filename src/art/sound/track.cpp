@@ -147,6 +147,52 @@ void RemoveRumble(std::vector<float>& channel)
     }
 }
 
+// The level of a loop over its round, or of a sound over its loudest 0.4 s.
+float Level(const std::vector<float>& left, const std::vector<float>& right, bool isLoop)
+{
+    const int frames = Count(left);
+    const int window = isLoop ? frames : std::min(frames, RoundToInt(0.4f * rate));
+    double power = 0;
+    double loudest = 0;
+    for (int i = 0; i < frames; ++i) {
+        power += (left[i] * left[i] + right[i] * right[i]) / 2;
+        if (i >= window)
+            power -= (left[i - window] * left[i - window] + right[i - window] * right[i - window]) / 2;
+        if (i + 1 >= window)
+            loudest = std::max(loudest, power);
+    }
+    return static_cast<float>(std::sqrt(std::max(0.0, loudest) / std::max(1, window)));
+}
+
+// Turns the sound down just before and while a sample would pass `peak`, and back up over a moment, which is heard as
+// a sound that is a little denser rather than as distortion. A loop is held down across its join as anywhere else.
+void HoldDown(std::vector<float>& left, std::vector<float>& right, float peak, bool isLoop)
+{
+    const float release = 1 - std::exp(-1 / (0.03f * rate));
+    const float attack = 1 - std::exp(-1 / (0.0015f * rate));
+    const int frames = Count(left);
+    std::vector<float> gain(frames);
+    for (int i = 0; i < frames; ++i) {
+        const float loudest = std::max(std::abs(left[i]), std::abs(right[i]));
+        gain[i] = loudest > peak ? peak / loudest : 1;
+    }
+    const int rounds = isLoop ? 2 : 1;
+    float held = 1;
+    for (int i = 0; i < rounds * frames; ++i) {
+        float& at = gain[i % frames];
+        held = at = std::min(at, held + (1 - held) * release);
+    }
+    held = 1;
+    for (int i = rounds * frames - 1; i >= 0; --i) {
+        float& at = gain[i % frames];
+        held = at = std::min(at, held + (1 - held) * attack);
+    }
+    for (int i = 0; i < frames; ++i) {
+        left[i] *= gain[i];
+        right[i] *= gain[i];
+    }
+}
+
 } // namespace
 
 Track::Track(float seconds, bool isLoop)
@@ -385,25 +431,40 @@ void Track::Reverberate(float amount, float seconds)
     AddRoom(right, amount, seconds, 47);
 }
 
-void Track::Master(float peak, std::span<float> outLeft, std::span<float> outRight)
+void Track::Master(float loudness, float peak, std::span<float> outLeft, std::span<float> outRight)
 {
     constexpr float fadeInSamples = 16;
     const float fadeOutSamples = length / 6.0f;
-    float loudest = 0;
     for (std::vector<float>* channel : {&left, &right}) {
         RemoveRumble(*channel);
         for (int i = length; i < Count(*channel); ++i)
             (*channel)[i % length] += (*channel)[i];
         channel->resize(length);
-        for (int i = 0; i < length; ++i) {
-            if (!isLoop)
+        if (!isLoop) {
+            for (int i = 0; i < length; ++i)
                 (*channel)[i] *= std::min({1.0f, i / fadeInSamples, (length - 1 - i) / fadeOutSamples});
-            loudest = std::max(loudest, std::abs((*channel)[i]));
         }
     }
-    const auto scaled = [gain = loudest > 0 ? peak / loudest : 0](float sample) { return sample * gain; };
-    std::ranges::transform(left, outLeft.begin(), scaled);
-    std::ranges::transform(right, outRight.begin(), scaled);
+    // Turning up and holding down change each other's result a little, so they take a few turns.
+    const float wanted = std::pow(10.0f, loudness / 20);
+    for (int turn = 0; turn < 5; ++turn) {
+        const float level = Level(left, right, isLoop);
+        if (level <= 0)
+            break;
+        std::ranges::transform(left, left.begin(), [&](float sample) { return sample * wanted / level; });
+        std::ranges::transform(right, right.begin(), [&](float sample) { return sample * wanted / level; });
+        HoldDown(left, right, peak, isLoop);
+    }
+    // Holding down lifts or lowers the middle a little, which is taken off again.
+    for (std::vector<float>* channel : {&left, &right}) {
+        RemoveRumble(*channel);
+        if (!isLoop) {
+            for (int i = 0; i < length; ++i)
+                (*channel)[i] *= std::min({1.0f, i / fadeInSamples, (length - 1 - i) / fadeInSamples});
+        }
+    }
+    std::ranges::copy(left, outLeft.begin());
+    std::ranges::copy(right, outRight.begin());
 }
 
 } // namespace luminars::art

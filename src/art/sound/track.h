@@ -72,8 +72,9 @@ public:
 
     // Puts everything played so far into a room, in which it takes `seconds` to die away.
     void Reverberate(float amount, float seconds);
-    // Writes the finished sound, with its loudest sample at `peak`.
-    void Master(float peak, std::span<float> outLeft, std::span<float> outRight);
+    // Writes the finished sound at `loudness`, in dBFS: the level of a loop over its whole round, or of anything else
+    // over its loudest 0.4 s. Where that would take a sample past `peak`, the sound is held down for a moment there.
+    void Master(float loudness, float peak, std::span<float> outLeft, std::span<float> outRight);
 
     RandomGenerator random{1};
 

@@ -135,12 +135,14 @@ void Limit(void*, Uint8* stream, int bytes)
     limiter.Apply({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
 }
 
-// A sound handed to the device. The volume is the chunk's, because the channel is handed on once the sound ends.
+// A sound handed to the device. Its volume is kept here rather than by the device, which would jump to a new one and
+// click, because the channel is handed on once the sound ends.
 struct Playback {
-    Playback(SoundPtr sound, float fadeOutSeconds)
+    Playback(SoundPtr sound, float fadeOutSeconds, float volume)
         : sound(std::move(sound)), fadeOutFrames(std::max(1, RoundToInt(fadeOutSeconds * Sound::sampleRate))),
           chunk(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<float*>(this->sound->Samples().data())),
-                                  this->sound->Samples().size() * sizeof(float)))
+                                  this->sound->Samples().size() * sizeof(float))),
+          volume(volume), heardVolume(volume)
     {
     }
     // This also stops it.
@@ -152,6 +154,9 @@ struct Playback {
     int fadeOutFrames;
     Mix_Chunk* chunk;
     int channel = -1;
+    std::atomic<float> volume;
+    // Where the device has got to on its way to `volume`, on its thread only.
+    float heardVolume;
     // Counted down on the device's thread once it fades out.
     std::atomic<int> framesToSilence = fadeOutFrames;
     // Set when the device lets go of the fade, after which nothing on its thread looks at this again.
@@ -178,6 +183,24 @@ void FadeOutFrames(int channel, void* stream, int bytes, void* data)
         samples[i + 1] *= static_cast<float>(left) / playback.fadeOutFrames;
     }
     playback.framesToSilence = left;
+}
+
+// A new volume is reached over a click's fade.
+void GlideVolume(int channel, void* stream, int bytes, void* data)
+{
+    Playback& playback = *static_cast<Playback*>(data);
+    if (Mix_GetChunk(channel) != playback.chunk)
+        return;
+    constexpr float step = 1 / (Fades::click * Sound::sampleRate);
+    const float target = playback.volume;
+    float heard = playback.heardVolume;
+    const std::span samples(static_cast<float*>(stream), bytes / sizeof(float));
+    for (size_t i = 0; i + 1 < samples.size(); i += 2) {
+        heard = heard < target ? std::min(target, heard + step) : std::max(target, heard - step);
+        samples[i] *= heard;
+        samples[i + 1] *= heard;
+    }
+    playback.heardVolume = heard;
 }
 
 // The device calls this when the channel ends or is halted, whatever it plays by then.
@@ -207,8 +230,8 @@ void FadeOut(std::unique_ptr<Playback> playback)
 } // namespace
 
 struct Voice::Channel {
-    Channel(SoundPtr sound, float fadeOutSeconds)
-        : playback(std::make_unique<Playback>(std::move(sound), fadeOutSeconds))
+    Channel(SoundPtr sound, float fadeOutSeconds, float volume)
+        : playback(std::make_unique<Playback>(std::move(sound), fadeOutSeconds, volume))
     {
     }
     ~Channel() { FadeOut(std::move(playback)); }
@@ -333,12 +356,21 @@ Voice::Voice(SoundPtr sound, bool loop, float volume, Fades fades)
 
 void Voice::StartChannel()
 {
-    channel = std::make_unique<Channel>(sound, fades.out);
-    SetVolume(volume);
+    channel = std::make_unique<Channel>(sound, fades.out, volume);
+    Playback& playback = *channel->playback;
     // A sound that starts late, once it is made, still comes in as it should.
     const int fadeInMs = RoundToInt(1000 * fades.in);
-    channel->playback->channel = fadeInMs > 0 ? Mix_FadeInChannel(-1, channel->playback->chunk, loop ? -1 : 0, fadeInMs)
-                                              : Mix_PlayChannel(-1, channel->playback->chunk, loop ? -1 : 0);
+    // The volume is on a free channel before the sound is, so that not even its first samples are heard louder.
+    // Only this thread starts a channel, so it is still free when the sound comes.
+    int free = 0;
+    while (free < channelCount && Mix_Playing(free))
+        ++free;
+    if (free == channelCount || !Mix_RegisterEffect(free, GlideVolume, nullptr, &playback))
+        return;
+    playback.channel = fadeInMs > 0 ? Mix_FadeInChannel(free, playback.chunk, loop ? -1 : 0, fadeInMs)
+                                    : Mix_PlayChannel(free, playback.chunk, loop ? -1 : 0);
+    if (playback.channel < 0)
+        Mix_UnregisterEffect(free, GlideVolume);
 }
 
 Voice::~Voice()
@@ -373,7 +405,7 @@ void Voice::SetVolume(float newVolume)
     if (recording && cue >= 0 && volume != before)
         recording->SetVolume(cue, volume);
     if (channel)
-        Mix_VolumeChunk(channel->playback->chunk, RoundToInt(volume * MIX_MAX_VOLUME));
+        channel->playback->volume = volume;
 }
 
 bool Voice::IsPlaying() const

@@ -106,6 +106,9 @@ std::vector<float> Recording::Mix(const std::function<bool(const Cue&)>& only) c
         const int fadeOut = std::max(1, Frame(cue.fadeOutSeconds));
         const int last = std::min(frames, cue.stop ? stop + fadeOut : frames);
         size_t volumeAt = 0;
+        // The device glides to a new volume, as it fades out a sound that is stopped.
+        constexpr float glide = 1 / (Fades::click * Sound::sampleRate);
+        float heard = cue.volumes.front().second;
         for (int frame = std::max(0, first); frame < last; ++frame) {
             int at = frame - first;
             if (cue.loop)
@@ -115,7 +118,9 @@ std::vector<float> Recording::Mix(const std::function<bool(const Cue&)>& only) c
             const double time = static_cast<double>(frame) / Sound::sampleRate;
             while (volumeAt + 1 < cue.volumes.size() && cue.volumes[volumeAt + 1].first <= time)
                 ++volumeAt;
-            float gain = cue.volumes[volumeAt].second;
+            const float target = cue.volumes[volumeAt].second;
+            heard = heard < target ? std::min(target, heard + glide) : std::max(target, heard - glide);
+            float gain = heard;
             if (frame - first < fadeIn)
                 gain *= static_cast<float>(frame - first) / fadeIn;
             if (frame >= stop)

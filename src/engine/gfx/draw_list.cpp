@@ -110,6 +110,14 @@ DrawStats DrawList::Draw(const Environment& environment)
     return stats;
 }
 
+void DrawList::VisitSolidMeshes(const MeshVisitor& visit) const
+{
+    for (const Item& item : items) {
+        if (item.mesh && item.pass == Pass::Solid)
+            visit(*item.mesh, item.toWorld, item.bones);
+    }
+}
+
 DrawList::Item& DrawList::Add(const Material& material, const Bounds& bounds)
 {
     Item& item = items.emplace_back(Item{.material = material});

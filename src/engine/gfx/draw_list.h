@@ -4,6 +4,7 @@
 #include "engine/gfx/material.h"
 #include "engine/gfx/view.h"
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -37,6 +38,11 @@ public:
 
     // Draws on the bound surface's viewport.
     DrawStats Draw(const Environment& environment);
+
+    // Each mesh that hides what lies behind it, with its placement, in the order it came in.
+    using MeshVisitor =
+        std::function<void(const Mesh& mesh, const Mat4& toWorld, std::span<const Mat4> bones)>;
+    void VisitSolidMeshes(const MeshVisitor& visit) const;
 
 private:
     enum class Pass { Solid, Decal, Blended, OnTop };

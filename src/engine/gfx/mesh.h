@@ -37,6 +37,7 @@ public:
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
 
+    const std::vector<Vertex>& Vertices() const { return vertices; }
     const std::vector<uint32_t>& Indices() const { return indices; }
     int TriangleCount() const { return Count(indices) / 3; }
     const Bounds& GetBounds() const { return bounds; }

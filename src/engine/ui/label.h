@@ -18,6 +18,7 @@ public:
     // Plain makes every later SetText plain.
     void SetMarkup(Markup newMarkup);
 
+    const TextStyle& GetStyle() const { return style; }
     TextStyle& EditStyle();
 
     Color GetColor() const override { return style.color; }

@@ -42,6 +42,9 @@ struct TextStyle {
     int maxLines = 0;
     // A hard copy below and to the right, for text over the 3D scene.
     Color shadow = Color::Clear();
+    // Only repeats what a text beside it says at a size that reads, as the print on a card that stands as a token
+    // before a title naming it. It may be too small to read.
+    bool isRepeat = false;
 };
 
 // Which part of a picture or bar shows at less than a full amount. The radial ones start from twelve o'clock.

@@ -189,10 +189,11 @@ void ZBUIGamePopup_MatchDetails::Popup(const PopupItem& item, Action uiControlCl
     if (hasStars)
         stars->Set(*details.matchData, *details.series);
 
-    // The numbers say the same as the words, so only one of the two shows.
+    // Beside the big numbers the words step back to a line under them.
     const bool hasTarget = details.runsToWin > 0;
     target->SetActive(hasTarget);
-    text->SetActive(!hasTarget);
+    text->EditStyle().size = (hasTarget ? theme::style::subheading : theme::style::title).size;
+    text->SetColor(hasTarget ? color::quiet : color::text);
     if (hasTarget) {
         const auto show = [this, runs = details.runsToWin](float t) {
             txtRuns->SetText(FormatNumber(runs * t, "###"));

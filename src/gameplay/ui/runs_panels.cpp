@@ -27,13 +27,9 @@ bool IsComputerBatting(const Handle<ZBGameControl>& control)
     return control && control->gameBatter->isAI;
 }
 
-// The guided first balls are struck harder than any batter can, so the length of a freak hit counts for little.
 float SixMetres(Vec3 landingSpot)
 {
-    constexpr float longSix = 110;
-    constexpr float shareBeyond = 0.04f;
-    const float metres = glm::length(landingSpot) * ZBUISixerPanel::convertToMetres;
-    return std::min(metres, longSix + (metres - longSix) * shareBeyond);
+    return glm::length(landingSpot) * ZBUISixerPanel::convertToMetres;
 }
 
 // The same scatter every time, from 0 to 1.

@@ -173,8 +173,11 @@ void UIScorebox::ShowPlayers(const ZBMatch& match, bool showPlayerCards)
         player.score->SetText(figure);
         player.secondary->SetText("(" + of + ")");
         player.card->SetActive(showPlayerCards);
-        if (showPlayerCards && player.card->cricketerModified != record.GetCricketerModified())
+        if (showPlayerCards && player.card->cricketerModified != record.GetCricketerModified()) {
             player.card->SetCharacter(record.GetCricketerModified());
+            // It stands for the player named beside it, and has to stay small under the controls.
+            player.card->MarkPrintAsRepeat();
+        }
     };
     const ZBBatter& batter = match.BattingTeam().GetStrikeBatter();
     show(striker, batter, std::to_string(batter.GetScore()), std::to_string(batter.ballsFaced));

@@ -39,7 +39,7 @@ void Menu_PostMatchSquad::Build()
     auto scorers = theme::Panel(
         theme::Subheading("Earned XP").Tint(theme::color::quiet).CenterText(),
         ui::Make<DebugUIPlayerList>(
-            CardListLayout{.cardWidth = 125, .gap = theme::smallGap, .detail = UIPlayerCard::Detail::Plain})
+            CardListLayout{.cardWidth = 145, .gap = theme::smallGap, .detail = UIPlayerCard::Detail::Plain})
             .IgnorePointer()
             .BIND(playerList));
     auto gains = ui::Column(

@@ -91,6 +91,7 @@ void Menu_Results::Open()
     btnContinue->SetInteractable(false);
     btnPrize->SetActive(false);
     parentStars->SetActive(false);
+    parentPopupWinLose->SetActive(true);
     for (const auto& panel : {parentMatchStats, parentPvpStats, parentSlogScore})
         panel->SetActive(false);
     PlayWinLose(match->DidPlayerWinMatch());
@@ -127,8 +128,11 @@ void Menu_Results::LoadResult()
         ShowStars(*series, *definition);
     else if (!isChallenge && match->matchType == ZBMatch::Type::pvpHighestScore)
         ShowPanel(*parentPvpStats);
-    else if (!isChallenge && match->matchType == ZBMatch::Type::slogFest)
+    else if (!isChallenge && match->matchType == ZBMatch::Type::slogFest) {
+        // The slog fest's panel gives the score, which is its whole result.
+        parentPopupWinLose->SetActive(false);
         ShowPanel(*parentSlogScore);
+    }
     else
         ShowPanel(*parentMatchStats);
 

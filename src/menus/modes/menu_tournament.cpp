@@ -38,15 +38,6 @@ constexpr float simulationPause = 1;
 using save::Progress;
 using save::User;
 
-// A group's id is its name run together with its number, as "Group2"; it reads "Group 2".
-std::string GroupName(std::string_view id)
-{
-    const size_t digits = id.find_first_of("0123456789");
-    if (digits == 0 || digits == std::string_view::npos || id[digits - 1] == ' ')
-        return std::string(id);
-    return fmt::format("{} {}", id.substr(0, digits), id.substr(digits));
-}
-
 void PlayBanner(Animation& banner)
 {
     banner.GetNode().SetActive(true);
@@ -161,7 +152,7 @@ void Menu_Tournament::RefreshGroupTabs()
     for (int index = 0; index < Count(tabsGroups); ++index) {
         tabsGroups[index]->SetActive(hasTabs && index < Count(groups));
         if (index < Count(groups))
-            tabsGroups[index]->SetText(GroupName(groups[index]->id));
+            tabsGroups[index]->SetText(groups[index]->id);
     }
 }
 
@@ -169,7 +160,7 @@ void Menu_Tournament::RefreshTable(int groupIndex)
 {
     const TournamentGroupData& group = *progressData->GetCurrentGroups()[groupIndex];
     table->SetTable(*progressData, group);
-    txtGroupheading->SetText(GroupName(group.id));
+    txtGroupheading->SetText(group.id);
     for (int index = 0; index < Count(tabsGroups); ++index)
         tabsGroups[index]->SetSelected(index == groupIndex);
 }
@@ -351,7 +342,9 @@ void Menu_Tournament::OnFinish()
 
 void Menu_Tournament::AnnounceStage()
 {
-    txtStageComplete->SetText(KnockoutStageTitle(Count(progressData->GetCurrentGroups())));
+    // A stage of any number of groups but four or two is announced as the final.
+    const std::string round = KnockoutStageTitle(Count(progressData->GetCurrentGroups()));
+    txtStageComplete->SetText(round.empty() ? "FINAL" : round);
     PlayBanner(*stageCompleteAnimation);
     ZBMenuAudio::StartUnlockSeries();
     if (progressData->GetMyGroup())

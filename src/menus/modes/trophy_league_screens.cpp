@@ -158,7 +158,7 @@ public:
                     ui::Column(theme::Subheading("League pack").CenterText(),
                                ui::Make<UIPackButton>().IgnorePointer().Grow().BIND(btnPack))
                         .Gap(theme::smallGap)
-                        .Width(380)
+                        .Width(480)
                         .AlignSelf(Align::Stretch),
                     ui::Make<UITrophyLeaderboard>("Leaderboard").Width(640).AlignSelf(Align::Stretch).BIND(leaderboard))
                 .Grow()));

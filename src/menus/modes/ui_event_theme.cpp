@@ -24,7 +24,8 @@ namespace color = theme::color;
 
 constexpr int rewardTileCount = 3;
 constexpr float cardPadding = 12;
-constexpr float posterWidth = 400;
+// Wide enough for three prize cards that can be read.
+constexpr float posterWidth = 480;
 constexpr float posterHeight = 752;
 // Keeps the floodlights from outshining the text.
 constexpr Color sceneryShade = Color::Rgb(0x80869A);
@@ -79,7 +80,7 @@ UIEventTheme::UIEventTheme(Look look, float buttonInset)
         auto prizes = ui::Row().Gap(theme::smallGap).Justify(Align::Center).Margin({0, theme::smallGap});
         for (int i = 0; i < rewardTileCount; ++i)
             prizes->Add(
-                ui::Make<UIPackItem>(UIPackItem::Look::Picture).Size(112, 157).IgnorePointer().BIND(packRewards));
+                ui::Make<UIPackItem>(UIPackItem::Look::Picture).Size(140, 196).IgnorePointer().BIND(packRewards));
         ui::Edit(*this).Add(
             Scenery().BIND(bg), Scenery().BIND(bgVert), ui::Picture().AutoSize().Grow().BIND(icon),
             theme::Subheading().Plain().TextShadow().CenterText().BIND(txtName),
@@ -147,9 +148,11 @@ void UIEventTheme::SetEventTheme(SpecialEventPtr event)
     if (txtDesc)
         txtDesc->SetText(evt->subtitle);
 
-    const auto record = Events().FindProgress(evt->id);
-    SetRank(record ? record->lastRankRecorded : -1);
-    SetScore(record ? record->score : -1);
+    // Only the selected event's record is shown; any other card reads as not ranked.
+    const auto record = Events().GetEventProgress();
+    const bool isOwnRecord = record && record->eventId == evt->id;
+    SetRank(isOwnRecord ? record->lastRankRecorded : -1);
+    SetScore(isOwnRecord ? record->score : -1);
 
     const bool isLive = IsLive(*evt);
     btnQuickmatch->SetActive(isLive);

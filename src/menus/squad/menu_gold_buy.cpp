@@ -17,7 +17,9 @@ using ui::Align;
 
 constexpr int maxStores = 3;
 constexpr float patienceSeconds = 8;
-constexpr float packWidth = 400;
+// A pack is wider than other offers, for three cards that can be read under it.
+constexpr float packWidth = 480;
+constexpr float offerWidth = 400;
 constexpr float tallestOffer = 860;
 
 StoreTab GetTab(CurrencyType currency)
@@ -183,7 +185,7 @@ void Menu_GoldBuy::BuildStore(const StorePackData& store, StoreTab tab)
     const bool isPacks = tab == StoreTab::Packs;
     const auto makeButton = [isPacks] {
         return isPacks ? ui::Make<UIPackButton>().Width(packWidth).AlignSelf(Align::Stretch).As<UIBuyCurrencyButton>()
-                       : ui::Make<UIBuyCurrencyButton>().MinWidth(packWidth).MaxWidth(560).Grow();
+                       : ui::Make<UIBuyCurrencyButton>().MinWidth(offerWidth).MaxWidth(560).Grow();
     };
     const Shelf& shelf = shelves[static_cast<int>(tab)];
     const auto buttons = ui::PopulateUIList(*shelf.offers, Count(onSale), makeButton, ui::Existing::Reuse);

@@ -89,7 +89,8 @@ private:
     Handle<ZBLogoCreator> logo;
     Handle<UIPlayerCard> cardSwappable;
     Handle<ui::Label> teamName, overall, ovrBatting, ovrBowling, chem, txtBenchTitle, txtBenchHint, txtBenchPage;
-    Handle<ui::Element> clubPanel, chemObject, attentionCustomise, benchUI, benchEmpty;
+    Handle<ui::Element> clubPanel, chemObject, attentionCustomise, benchUI;
+    Handle<theme::EmptyNoteView> benchEmpty;
     Handle<ui::Button> btnBenchShow, btnBenchPrev, btnBenchNext, btnRecommendedSquad, btnCancelSelection, btnSwap;
 
     // Whose details are open.
@@ -434,23 +435,29 @@ void Menu_MySquadXI::HideBench()
 void Menu_MySquadXI::RefreshBench()
 {
     const CricketerList& bench = Squad().cricketersBenchList;
-    const int lastPage = std::max(Count(bench) - 1, 0) / BENCH_MAX_PLAYERS_SHOWN;
-    benchIndex = std::clamp(benchIndex, 0, lastPage * BENCH_MAX_PLAYERS_SHOWN);
+    // The page stays where it was when the bench shrinks under it, and may then be empty.
+    const int start = std::min(benchIndex, Count(bench));
     const int end = std::min(benchIndex + BENCH_MAX_PLAYERS_SHOWN, Count(bench));
-    CricketerList shown(bench.begin() + benchIndex, bench.begin() + end);
+    CricketerList shown(bench.begin() + start, bench.begin() + end);
     std::erase(shown, cricketerDetails->HeldCricketer());
     benchPlayerList->SetFilter(shown);
     benchPlayerList->SetAttention(NeedsAttention);
     areRingsStale = true;
 
-    benchEmpty->SetActive(bench.empty());
-    btnBenchPrev->SetInteractable(benchIndex > 0);
-    btnBenchNext->SetInteractable(end < Count(bench));
-    txtBenchPage->SetText(fmt::format("{}/{}", benchIndex / BENCH_MAX_PLAYERS_SHOWN + 1, lastPage + 1));
+    const bool isPageEmpty = start == end;
+    benchEmpty->SetActive(isPageEmpty);
+    benchEmpty->txtReason->SetText(bench.empty() ? "Nobody is on the bench."
+                                                 : "Everyone on the bench is on an earlier page.");
+    btnBenchPrev->SetInteractable(benchIndex - BENCH_MAX_PLAYERS_SHOWN >= 0);
+    btnBenchNext->SetInteractable(benchIndex + BENCH_MAX_PLAYERS_SHOWN < Count(bench));
+    const int page = benchIndex / BENCH_MAX_PLAYERS_SHOWN;
+    const int lastPage = std::max(std::max(Count(bench) - 1, 0) / BENCH_MAX_PLAYERS_SHOWN, page);
+    txtBenchPage->SetText(fmt::format("{}/{}", page + 1, lastPage + 1));
 
     cardSwappable->SetActive(swappableCricketer != nullptr);
     if (swappableCricketer) {
         cardSwappable->SetCharacter(*swappableCricketer->GetCricketer());
+        cardSwappable->MarkPrintAsRepeat();
         txtBenchTitle->SetText("Swap " + swappableCricketer->GetCricketer()->PrefName());
         txtBenchHint->SetText("Tap the replacement");
         return;
@@ -463,9 +470,14 @@ void Menu_MySquadXI::RefreshBench()
 
 void Menu_MySquadXI::TurnBenchPage(int direction)
 {
-    benchIndex += direction * BENCH_MAX_PLAYERS_SHOWN;
+    // The page is rebuilt even when there is no page to turn to.
+    const int turned = benchIndex + direction * BENCH_MAX_PLAYERS_SHOWN;
+    const bool turns = turned >= 0 && (direction < 0 || turned < Count(Squad().cricketersBenchList));
+    if (turns)
+        benchIndex = turned;
     RefreshBench();
-    ui::SlideIn(*benchPlayerList, {static_cast<float>(direction) * theme::gap, 0});
+    if (turns)
+        ui::SlideIn(*benchPlayerList, {static_cast<float>(direction) * theme::gap, 0});
 }
 
 void Menu_MySquadXI::Swap()

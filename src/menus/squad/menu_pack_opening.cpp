@@ -195,10 +195,14 @@ void Menu_PackOpening::RefreshButtons()
     const bool hasSeenAll = stage == Stage::Grid ||
                             (stage == Stage::Showoff && IsTeased() && currentReward + 1 >= Count(rewards)) ||
                             rewards.empty();
-    btnSquad->SetActive(hasSeenAll && CanUpdateSquad());
+    // Until the tutorial has taught the squad update, it is the only way on when it is offered.
+    const bool isSquadOffered = stage != Stage::Waiting && !isPickDue && CanUpdateSquad();
+    const bool isSquadTaught =
+        ZBMainData::file->progressData.HasFinishedTutorialStep(TutorialProgress::GetSeriesReward);
+    btnSquad->SetActive(isSquadOffered);
 
     // Until then it is a quiet way past the show.
-    btnContinue->SetActive(stage != Stage::Waiting && !isPickDue);
+    btnContinue->SetActive(stage != Stage::Waiting && !isPickDue && (!isSquadOffered || isSquadTaught));
     btnContinue->SetText(hasSeenAll ? "Continue" : "Skip");
     btnContinue->box = hasSeenAll ? theme::ButtonBox(theme::color::good) : theme::PanelBox();
     btnContinue->GetLabel()->SetColor(hasSeenAll ? theme::color::onBright : theme::color::quiet);

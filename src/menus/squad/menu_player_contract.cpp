@@ -65,6 +65,7 @@ public:
     void PressBackButton() override;
 
 private:
+    void OnEnable() override;
     void ShowOffers();
     void ShowFreeRenewal();
     void OnExtendClick(int matches, int cost);
@@ -117,6 +118,16 @@ void Menu_PlayerContract::Open()
     ShowOffers();
 }
 
+void Menu_PlayerContract::OnEnable()
+{
+    MenuWith::OnEnable();
+    // The card's countdown may renew the contract for free while the screen is open.
+    CricketerModified::OnContractRenewed.Subscribe(whileEnabled, [this](const CricketerModified& renewed) {
+        if (IsOpen() && &renewed == parameters.cricketer.get())
+            ShowOffers();
+    });
+}
+
 void Menu_PlayerContract::PressBackButton()
 {
     if (!details->PressBackButton())
@@ -137,15 +148,15 @@ void Menu_PlayerContract::ShowOffers()
         const int matches = costs.contractExtendMatches[index];
         const int cost = ToInt(basePrice * costs.contractExtendCostMultiplier[index]);
         const int left = cricketer.contractMatchesLeft;
-        const int after = std::max({matches, cricketer.GetMaxContracts(), left});
         auto& option = listContract->Add(ui::Make<UIContractExtendOption>(index).Grow());
         // Nothing is sold that would change nothing.
         if (cricketer.loaner)
             option.SetContract(matches, cost, "Not for a loan", {});
-        else if (after == left)
+        else if (!cricketer.IsRenewalWorthwhile(matches))
             option.SetContract(matches, cost, fmt::format("Has {} already", left), {});
         else
-            option.SetContract(matches, cost, fmt::format("From {} to {}", left, after),
+            option.SetContract(matches, cost,
+                               fmt::format("From {} to {}", left, cricketer.ContractAfterRenewal(matches)),
                                [=, this] { OnExtendClick(matches, cost); });
     }
     ShowFreeRenewal();
@@ -183,11 +194,13 @@ void Menu_PlayerContract::ShowFreeRenewal()
 
 void Menu_PlayerContract::OnExtendClick(int matches, int cost)
 {
+    const CricketerPtr cricketer = parameters.cricketer;
     Menus().Buy({
         .price = cost,
         .asksFirst = cost > 0,
-        .give = [cricketer = parameters.cricketer,
-                 matches] { ZBMainData::file->userData.PurchaseContractExtension(*cricketer, matches); },
+        // Checked again as it is paid, since the card may have renewed the contract meanwhile.
+        .isPossible = [cricketer, matches] { return cricketer->IsRenewalWorthwhile(matches); },
+        .give = [cricketer, matches] { ZBMainData::file->userData.PurchaseContractExtension(*cricketer, matches); },
         .onComplete =
             [] {
                 Menus().GoBack();

@@ -37,19 +37,6 @@ void Grant(const ZBReward& reward)
     }
 }
 
-void OnClickInventory(const ZBReward& reward)
-{
-    Menus().Loading("Loading..", "Please wait...");
-    ZBBackend::ClaimInventoryItem(reward, Menus().scope.Guard([reward](bool success) {
-        Menus().LoadingEnd();
-        if (!success) {
-            Menus().Tell("Couldn't claim", "Either you have claimed this gift already, or you are not online.");
-            return;
-        }
-        Grant(reward);
-    }));
-}
-
 // The gifts that the backend holds for the player.
 class Menu_Popup_Inventory : public MenuGroup {
 public:
@@ -96,20 +83,49 @@ private:
         offlineNotice->SetActive(!isConnected);
 
         std::vector<std::string> ids;
+        for (const platform::ItemInstance& item : items)
+            ids.push_back(item.itemId);
+        Log::Info("INVENTORY: {}", Join(ids, ","));
+        ShowInventoryItems(items);
+    }
+
+    void ShowInventoryItems(const ZBBackend::Items& items)
+    {
         list->DestroyChildren();
         for (const platform::ItemInstance& item : items) {
-            ids.push_back(item.itemId);
             if (const std::optional<ZBReward> reward = RewardOf(item))
                 AddGift(*reward);
         }
-        Log::Info("INVENTORY: {}", Join(ids, ","));
         noItems->SetActive(list->Items().empty());
     }
 
-    // A claimed gift stays listed until the popup is focused again: a gift of several uses is claimed once a tap.
     void AddGift(const ZBReward& gift)
     {
-        list->Add(ui::Make<UIInventoryItem>()).SetInventoryItem(gift, OnClickInventory);
+        list->Add(ui::Make<UIInventoryItem>()).SetInventoryItem(gift, [this](const ZBReward& reward) {
+            OnClickInventory(reward);
+        });
+    }
+
+    void OnClickInventory(const ZBReward& reward)
+    {
+        Menus().Loading("Loading..", "Please wait...");
+        // The gift is granted even if the popup has gone meanwhile.
+        const Action redraw = scope.Guard([this] {
+            // The claim downloaded the items first, so the backend is there.
+            offlineNotice->SetActive(false);
+            ShowInventoryItems(ZBBackend::inventoryItemsCached);
+        });
+        ZBBackend::ClaimInventoryItem(reward, Menus().scope.Guard([reward, redraw](bool success) {
+            Menus().LoadingEnd();
+            if (!success) {
+                Menus().Tell("Couldn't claim", "Either you have claimed this gift already, or you are not online.");
+                return;
+            }
+            Grant(reward);
+            // The pack's screen lies over the popup and never focuses it again, so the rows follow the claim here.
+            // The claim has taken its use out of the items held, so a gift of several uses stays, with one fewer.
+            redraw();
+        }));
     }
 
     Handle<ui::Element> list, noItems, offlineNotice;

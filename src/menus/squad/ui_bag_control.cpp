@@ -111,6 +111,7 @@ void UIPackInfoSpeedUp::Refresh()
     txtContents->SetText(held ? held->GetWhatItContains() : "");
 
     const bool isQueued = slot->state == State::Queued, isUnlocking = slot->state == State::Unlocking;
+    isReadyPackAhead = Slots().HasPackReadyToOpen() != nullptr;
     timer->Reset();
     if (isUnlocking) {
         txtState->SetText("Unlocks in");
@@ -120,7 +121,7 @@ void UIPackInfoSpeedUp::Refresh()
         });
     } else if (!isQueued) {
         txtState->SetText("Ready to open!");
-    } else if (Slots().HasPackReadyToOpen()) {
+    } else if (isReadyPackAhead) {
         txtState->SetText("Open your ready pack first");
     } else {
         txtState->SetText("Takes " + UITimerLabel::GetFormatted(slot->GetUnlockDuration()));
@@ -137,11 +138,24 @@ void UIPackInfoSpeedUp::Refresh()
 }
 
 // The price and what a video would do change with the time left, so the popup reads the clock again while it is
-// open. Only the texts change: the tutorial may have disabled the buttons.
+// open. Only the texts change: the tutorial may have disabled the buttons. A waiting pack depends on the one that
+// unlocks ahead of it, which becomes ready meanwhile.
 void UIPackInfoSpeedUp::FollowClock()
 {
-    btnGold->txtCurrencyAmount->SetText(FormatNumber(slot->GetInstaUnlockCost(), "N0"));
-    ShowVideoText();
+    if (slot->state == State::Unlocking) {
+        btnGold->txtCurrencyAmount->SetText(FormatNumber(slot->GetInstaUnlockCost(), "N0"));
+        ShowVideoText();
+        return;
+    }
+    if (slot->state != State::Queued)
+        return;
+    for (const auto& other : Slots().packsToOpen)
+        Slots().ValidatePack(*other);
+    if (Slots().HasPackUnlocking() != isAnotherPackUnlocking ||
+        (Slots().HasPackReadyToOpen() != nullptr) != isReadyPackAhead) {
+        isAnotherPackUnlocking = Slots().HasPackUnlocking();
+        Refresh();
+    }
 }
 
 void UIPackInfoSpeedUp::ShowVideoText()
@@ -233,7 +247,7 @@ void UIPackInfoSpeedUp::WatchVideo()
 
 void UIPackInfoSpeedUp::Update()
 {
-    if (slot && slot->state == State::Unlocking && (refreshSeconds -= Clock::step) <= 0) {
+    if (slot && (refreshSeconds -= Clock::step) <= 0) {
         refreshSeconds = 1;
         FollowClock();
     }

@@ -40,6 +40,8 @@ private:
     std::shared_ptr<ZBPackSlotData> slot;
     Actions actions;
     bool isAnotherPackUnlocking = false;
+    // A waiting pack cannot start until a ready one ahead of it has been opened.
+    bool isReadyPackAhead = false;
     bool isPromptComing = false;
     // Until the clock is read again.
     float refreshSeconds = 0;

@@ -33,7 +33,7 @@ UICricketerXPUpgradeDialog::UICricketerXPUpgradeDialog()
     constexpr auto plain = UIPlayerCard::Detail::Plain;
     const CardListLayout offered{.cardWidth = 160, .scroll = Scroll::Down, .gap = 12, .detail = plain};
     const CardListLayout chosen{
-        .cardWidth = 90, .scroll = Scroll::Across, .gap = 8, .justify = ui::Align::Start, .detail = plain};
+        .cardWidth = 140, .scroll = Scroll::Across, .gap = 8, .justify = ui::Align::Start, .detail = plain};
     ui::Edit(*this)
         .Flow(ui::Flow::Column)
         .Gap(theme::smallGap)
@@ -49,7 +49,7 @@ UICricketerXPUpgradeDialog::UICricketerXPUpgradeDialog()
                              .BIND(txtHint),
                          ui::Make<UICardsList>(chosen).Grow().BIND(selected))
                  .Padding(0)
-                 .Height(152),
+                 .Height(220),
              ui::Make<UICardsList>(offered).Grow().BIND(inventory),
              ui::Column(ui::Picture().Size(120).Tint(color::quiet).BIND(requiredPlayerTypeIcon),
                         theme::Body().CenterText().BIND(txtRequired),

@@ -11,7 +11,7 @@ namespace luminars {
 UIInventoryItem::UIInventoryItem()
 {
     Add(theme::RowButton(
-            ui::Make<UIPlayerCard>(UIPlayerCard::Detail::Plain).Size(120, 168).BIND(playerCard),
+            ui::Make<UIPlayerCard>(UIPlayerCard::Detail::Plain).Size(140, 196).BIND(playerCard),
             ui::Column(theme::Heading().Plain().BIND(txtDisplayName), theme::Caption().Plain().Wrap(2).BIND(txtReason))
                 .Gap(0)
                 .Justify(ui::Align::Center)

@@ -17,7 +17,8 @@ namespace {
 constexpr float longestSheenDelay = 0.95f;
 constexpr float sheenSeconds = 0.9f;
 constexpr int previewCount = 3;
-constexpr float previewWidth = 104;
+// As small as a card can be and still be read, so that the pack keeps what room is left.
+constexpr float previewWidth = 140;
 
 } // namespace
 
@@ -33,7 +34,7 @@ UIPackButton::UIPackButton(theme::Hue hue) : UIBuyCurrencyButton(hue)
     const auto preview = [this] {
         return ui::Make<UIPlayerCard>(UIPlayerCard::Detail::Plain).MaxWidth(previewWidth).Hidden().BIND(previewCards);
     };
-    auto previews = ui::Row().Gap(8).Justify(ui::Align::Center).Height(previewWidth * 1.3f);
+    auto previews = ui::Row().Gap(8).Justify(ui::Align::Center).Height(previewWidth * art::card::size.y / art::card::size.x);
     // A sample roll of the pack, which may come out otherwise at each look.
     previews->isLive = true;
     for (int i = 0; i < previewCount; ++i)

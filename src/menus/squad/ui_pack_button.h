@@ -8,7 +8,7 @@ class UIPlayerCard;
 struct ZBPack;
 
 // A pack on offer, or one that can be won: its name and picture, a peek at what it may hold, and any price.
-// It wants about 380 by 560.
+// It wants about 480 by 640, or 380 wide for a pack of one or two items.
 class UIPackButton : public UIBuyCurrencyButton {
 public:
     explicit UIPackButton(theme::Hue hue = theme::Hue::Purple);

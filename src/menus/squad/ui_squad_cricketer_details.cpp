@@ -15,6 +15,8 @@
 #include "widgets/ui_progressbar.h"
 #include "widgets/zb_menu_audio.h"
 
+#include <algorithm>
+
 namespace luminars {
 namespace {
 
@@ -291,6 +293,14 @@ void UISquadCricketerDetails::OnEnable()
         if (type == CurrencyType::CR && cricketerModified)
             ShowPrices();
     });
+    // A card's own countdown renews contracts for free, also under an open panel.
+    CricketerModified::OnContractRenewed.Subscribe(whileEnabled, [this](const CricketerModified& renewed) {
+        if (&renewed != cricketerModified.get())
+            return;
+        ShowIdentity();
+        ShowContract();
+        ShowPrices();
+    });
 }
 
 void UISquadCricketerDetails::ShowTab(Tab tab)
@@ -319,10 +329,9 @@ void UISquadCricketerDetails::ShowIdentity()
 {
     const Cricketer& cricketer = *cricketerModified->GetCricketer();
     card->SetCharacter(cricketerModified);
-    // A name of many words would shrink to nothing with a line for each.
+    // A line for each word of the name.
     std::string fullName = cricketer.FullName();
-    if (const size_t blank = fullName.find(' '); blank != std::string::npos)
-        fullName[blank] = '\n';
+    std::ranges::replace(fullName, ' ', '\n');
     txtName->SetText(fullName);
     txtNumber->SetText("#" + cricketer.GetInfo(CricketerInfoType::KitNumber));
     const std::string nation = cricketer.GetInfo(CricketerInfoType::Nationality);

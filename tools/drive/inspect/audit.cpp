@@ -17,10 +17,16 @@ namespace {
 
 using ui::Element;
 using ui::Rect;
+using ui::unbounded;
 
 constexpr float smallestControl = 88;
 constexpr float tolerance = 2;
 constexpr float solidAlpha = 0.7f;
+// Capitals shorter than this many pixels are hard to read on a window of 1024 by 768, where the canvas is drawn at
+// 1024/1920 of its size. The least height grows and shrinks with the canvas, so that a layout passes at every window
+// of its shape or at none: small print shows up in a run at any size.
+constexpr float smallestCapitals = 8;
+constexpr float smallWindowScale = 1024.0f / 1920;
 
 bool Holds(const Rect& outer, const Rect& inner)
 {
@@ -50,6 +56,14 @@ const ui::Label* AsText(const Element& element)
 {
     const auto* label = dynamic_cast<const ui::Label*>(&element);
     return label && !label->Fitted().Glyphs().empty() && label->GetColor().a > 0 ? label : nullptr;
+}
+
+// The height of its capitals in pixels, after it shrank to fit and as it is scaled on the canvas. A lowered part,
+// such as a unit after a figure, is smaller on purpose and does not count.
+float CapitalsOf(const ui::Label& label)
+{
+    const float capitals = label.Fitted().FittedSize() * ui::Fonts::CapHeight(label.GetStyle().face);
+    return capitals * label.ToCanvas().Scale().y * ui::Canvas::ToPixels().Scale().y;
 }
 
 Rect InkOf(const ui::Label& label)
@@ -107,6 +121,7 @@ private:
         if (const ui::Label* label = AsText(element)) {
             if (label->IsClipped())
                 Report(element, fmt::format("is cut short: it has {:.0f}x{:.0f}", label->Size().x, label->Size().y));
+            CheckLegible(*label);
             CheckPlace(sighting, InkOf(*label), true);
         }
         if (element.IsControl() && !IsSurface(element)) {
@@ -116,6 +131,18 @@ private:
                 Report(element, fmt::format("is too small to tap: {:.0f}x{:.0f}", size.x, size.y));
             CheckPlace(sighting, sighting.rect, false);
         }
+    }
+
+    void CheckLegible(const ui::Label& label)
+    {
+        const float scale = ui::Canvas::ToPixels().Scale().y;
+        const float least = smallestCapitals * scale / smallWindowScale;
+        if (label.GetStyle().isRepeat)
+            return;
+        if (const float capitals = CapitalsOf(label); capitals < least - 0.05f)
+            Report(label, fmt::format("is too small to read: its capitals are {:.1f} px tall here and would be {:.1f} px "
+                                      "at 1024x768, where {:.0f} px is the least",
+                                      capitals, capitals / scale * smallWindowScale, smallestCapitals));
     }
 
     static bool IgnoresPointer(const Element& element)
