@@ -134,8 +134,7 @@ void BecomeCopy()
 {
     Files::KeepWritesInMemory();
     platform::BackendFile::isUndoingAll = true;
-    if (!getenv("LOOK_DEBUG"))
-        Log::CloseFile();
+    Log::CloseFile();
 }
 
 void Settle(Engine& engine)
@@ -301,9 +300,11 @@ void WriteAnswer(int pipeEnd, std::string text)
     constexpr uint64_t chancesOnReopening = 7;
     std::string capture;
     // What lay over it at that moment, such as a popup that waits for the backend, goes first.
-    for (int left = 8; IsInMenus() && Menus().menuSystem->CurrentMenu() != screen && left > 0; --left) {
-        if (Menus().menuSystem->CurrentMenu()->isPopupMenu && screen->IsOpen())
-            Menus().menuSystem->ClosePopupMenu(false);
+    while (IsInMenus() && screen->IsOpen()) {
+        const MenuGroup* above = Menus().menuSystem->CurrentMenu();
+        if (!above || above == screen || !above->isPopupMenu)
+            break;
+        Menus().menuSystem->ClosePopupMenu(false);
     }
     if (IsInMenus() && Menus().menuSystem->CurrentMenu() == screen) {
         const Handle<MenuGroup> reopened = Menus().menuSystem->CurrentMenu();
@@ -313,9 +314,6 @@ void WriteAnswer(int pipeEnd, std::string text)
         Menus().menuSystem->ReopenMenu();
         Settle(engine);
         capture = Capture(reopened);
-    } else if (getenv("LOOK_DEBUG")) {
-        capture = fmt::format("not current: in menus {}, current {}", IsInMenus(),
-                              IsInMenus() && Menus().menuSystem->CurrentMenu() ? Menus().menuSystem->CurrentMenu()->name : "none");
     }
     WriteAnswer(pipeEnd, capture);
     _exit(0);
@@ -474,8 +472,6 @@ std::string Lookout::LookAtScreen()
         return fmt::format("opening {} again crashed the game", name);
     const std::string then = ReadAnswer(snapshot->second.reply);
     const std::string stale = FirstStalePlace(shown, then, now);
-    if (getenv("LOOK_DEBUG"))
-        fmt::print(stderr, "=== {}\n--- shown\n{}\n--- then\n{}\n--- now\n{}\n", name, shown, then, now);
     return stale.empty() ? "" : fmt::format("{} is stale: {}", name, stale);
 }
 
