@@ -33,8 +33,10 @@
 namespace luminars::drive {
 namespace {
 
-// Long enough for backend answers, the tweens they start, the slide of a screen and a countdown's next tick.
-constexpr float settleSeconds = 2;
+// Long enough for the backend's answers and what they set off.
+constexpr float settleSeconds = 0.5f;
+// Also for the tweens that they start, the slide of a screen and a countdown's next tick.
+constexpr float screenSettleSeconds = 2;
 constexpr float faintestSeen = 0.05f;
 constexpr size_t longestValueShown = 160;
 // What a snapshot is asked.
@@ -137,9 +139,9 @@ void BecomeCopy()
     Log::CloseFile();
 }
 
-void Settle(Engine& engine)
+void Settle(Engine& engine, float seconds = settleSeconds)
 {
-    engine.Step(Clock::StepsIn(settleSeconds));
+    engine.Step(Clock::StepsIn(seconds));
 }
 
 // The first place where the two differ, such as userData.currencies.CR, with the two values.
@@ -312,7 +314,7 @@ void WriteAnswer(int pipeEnd, std::string text)
             Input::PostPointerRelease({-1, -1});
         Random::Seed(chancesOnReopening);
         Menus().menuSystem->ReopenMenu();
-        Settle(engine);
+        Settle(engine, screenSettleSeconds);
         capture = Capture(reopened);
     }
     WriteAnswer(pipeEnd, capture);
@@ -462,7 +464,7 @@ std::string Lookout::LookAtScreen()
     if (write(snapshot->second.request, isBackendUp ? &backendUp : &backendDown, 1) != 1)
         return {};
     const std::string name = screen->name;
-    Settle(engine);
+    Settle(engine, screenSettleSeconds);
     const std::string shown = Capture(screen);
     const std::string now = ReadAnswer(ends[0]);
     close(ends[0]);
