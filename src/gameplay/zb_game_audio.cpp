@@ -16,6 +16,9 @@ constexpr float introFadeSeconds = 3;
 constexpr int mostRunsWithoutBoundary = 3;
 // For a single: each run more is clearly heard.
 constexpr float quietestApplause = 0.8f;
+// A ball that comes down this fast, or faster, lands at the bounce's full level; a gentler one, down to the quietest.
+constexpr float hardLandingSpeed = 5;
+constexpr float quietestBounce = 0.6f;
 
 Handle<ZBGameAudio> current;
 
@@ -30,6 +33,15 @@ void ZBGameAudio::Play(Sfx sfx)
 {
     if (current)
         current->Source(sfx).Play();
+}
+
+void ZBGameAudio::Bounce(float landingSpeed)
+{
+    if (!current)
+        return;
+    audio::AudioSource& bounce = current->Source(Sfx::Bounce);
+    bounce.SetVolume(std::clamp(landingSpeed / hardLandingSpeed, quietestBounce, 1.0f));
+    bounce.Play();
 }
 
 float ZBGameAudio::CrowdVolume() const

@@ -22,8 +22,10 @@ public:
     static ZBGameAudio& AddTo(Node& parent);
 
     static void ToggleMute(bool gameSettingsIsMuteSfx) { OnToggleMute.Raise(gameSettingsIsMuteSfx); }
-    // For what no event tells, such as Bounce, Victory, Defeat or Star. It does nothing outside a match.
+    // For what no event tells, such as a tap, an energy drink or the result. It does nothing outside a match.
     static void Play(art::Sfx sfx);
+    // The ball meets the ground, coming down at that speed: the harder, the louder, but always well under the bat.
+    static void Bounce(float landingSpeed);
 
     float CrowdVolume() const;
 

@@ -263,6 +263,7 @@ void ZBGameBall::UpdateLogic()
 
 void ZBGameBall::TouchGround()
 {
+    const float landingSpeed = std::abs(velocity.y);
     if (ballStatus == BallStatus::Fielded) {
         velocity.y *= -thrownBounce;
     } else {
@@ -289,7 +290,7 @@ void ZBGameBall::TouchGround()
     }
     if (particleSystem)
         particleSystem->Play();
-    ZBGameAudio::Play(art::Sfx::Bounce);
+    ZBGameAudio::Bounce(landingSpeed);
 }
 
 void ZBGameBall::MoveModel(float seconds)

@@ -586,6 +586,25 @@ void UIPlayerCard::MarkPrintAsRepeat()
         print->EditStyle().isRepeat = true;
 }
 
+void UIPlayerCard::ShowAsToken()
+{
+    // The name only repeats the title beside the card, and the rating stays big enough to read. The rest of the print
+    // would be too small, and a figure that nobody can read is better left off.
+    for (ui::Label* print : cardParent->GetAllInChildren<ui::Label>()) {
+        if (print->name == "nameText") {
+            print->EditStyle().isRepeat = true;
+            continue;
+        }
+        if (print->name == "overall")
+            continue;
+        Node* piece = print;
+        while (piece->Parent() && piece->Parent() != cardParent.Get() && piece->Parent() != ownedBadges.Get())
+            piece = piece->Parent();
+        if (auto* element = dynamic_cast<ui::Element*>(piece))
+            element->SetActive(false);
+    }
+}
+
 void UIPlayerCard::ShowChemistry(const ZBTeam& team)
 {
     if (chemObject)

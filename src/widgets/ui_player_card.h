@@ -105,9 +105,12 @@ public:
     void ShowButtons(OwnedAction onUpgrade);
     void HideButtonsAll();
 
-    // For a card as small as an icon beside a title that names its cricketer: its print only repeats that. Call it
-    // after the Set.
+    // For a small copy of a card that is shown whole on the same screen: all its print repeats that one. Call it after
+    // the Set.
     void MarkPrintAsRepeat();
+    // For a card as small as an icon beside a title that names its cricketer: it keeps its picture, rating and name,
+    // and drops the print that would be too small to read. Call it after the Set.
+    void ShowAsToken();
 
     // Turns it face up.
     void AnimateReveal();

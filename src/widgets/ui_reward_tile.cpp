@@ -69,7 +69,7 @@ void UIRewardTile::Set(const ZBReward& reward)
         auto card = ui::Make<UIPlayerCard>(UIPlayerCard::Detail::Plain).Cover();
         card->SetReward(reward);
         // The tile names the player under it.
-        card->MarkPrintAsRepeat();
+        card->ShowAsToken();
         Show(std::move(card), cricketer->PrefName());
     } else if (data.teamShard) {
         auto crest = ui::Make<ZBLogoCreator>().Cover();

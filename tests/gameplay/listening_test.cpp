@@ -98,6 +98,16 @@ protected:
         return lift;
     }
 
+    // The level in dB of a cue alone at its loudest 50 ms.
+    static double Loudest(const Recording& recording, const Recording::Cue& cue)
+    {
+        const std::vector<float> alone = recording.Mix([&](const Recording::Cue& other) { return &other == &cue; });
+        double loudest = -200;
+        for (double at = cue.start; at < cue.start + cue.sound->Length(); at += 0.01)
+            loudest = std::max(loudest, Level(alone, at, at + 0.05));
+        return loudest;
+    }
+
     static double FirstStart(const Recording& recording, std::string_view name)
     {
         for (const Recording::Cue& cue : recording.Cues()) {
@@ -121,6 +131,7 @@ TEST_F(ListeningTest, TheMusicAndTheCrowdNeverFallSilentOrStopDeadAndTheCrowdAns
     ASSERT_TRUE(robot.Until([] { return drive::FindMatch() != nullptr; }));
     ASSERT_TRUE(drive::MatchRobot(robot, drive::Skill::novice, 7).Play());
     ASSERT_TRUE(robot.Until([] { return drive::Robot::Sees("#ZBUIGameOverPanel/#btnClose"); }));
+    const double resultShown = recording.Seconds();
     const ZBMatch& match = *ZBMatchTracker::CurrentStaticMatch();
     const int balls = match.TargetBalls() - match.BallsLeft();
     ASSERT_TRUE(robot.Tap("#ZBUIGameOverPanel/#btnClose"));
@@ -152,6 +163,30 @@ TEST_F(ListeningTest, TheMusicAndTheCrowdNeverFallSilentOrStopDeadAndTheCrowdAns
     }
     EXPECT_GT(answers, 3);
 
+    // A hit sounds as one: the ball's first bounce after it is well under the crack of the bat.
+    int hits = 0;
+    for (const Recording::Cue& bat : recording.Cues()) {
+        if (bat.name != "BatSoft" && bat.name != "BatHard")
+            continue;
+        ++hits;
+        for (const Recording::Cue& bounce : recording.Cues()) {
+            if (bounce.name == "Bounce" && bounce.start > bat.start && bounce.start < bat.start + 1) {
+                EXPECT_GT(Loudest(recording, bat) - Loudest(recording, bounce), 12) << "the hit at " << bat.start << " s";
+            }
+        }
+    }
+    EXPECT_GT(hits, 0);
+
+    // The result is sounded once, as the match's panel first tells it, and not again on the results screen.
+    std::vector<double> verdicts;
+    for (const Recording::Cue& cue : recording.Cues()) {
+        if (cue.name == "Victory" || cue.name == "Defeat")
+            verdicts.push_back(cue.start);
+    }
+    ASSERT_EQ(Count(verdicts), 1);
+    EXPECT_LE(verdicts[0], resultShown);
+    EXPECT_GT(verdicts[0], resultShown - 2);
+
     // Between one run-up and the next, the crowd has something to say besides its bed.
     std::vector<double> runUps;
     for (const Recording::Cue& cue : recording.Cues()) {
@@ -170,6 +205,33 @@ TEST_F(ListeningTest, TheMusicAndTheCrowdNeverFallSilentOrStopDeadAndTheCrowdAns
                                         }))
             << "ball " << ball + 1 << " at " << runUps[ball] << " s";
     }
+}
+
+// A new player's first match has a tip to show before it loads. The match's music still takes over from the
+// stinger of its start without a lull between them.
+TEST_F(ListeningTest, TheFirstMatchsMusicFollowsTheStingerOfItsStart)
+{
+    const Recording recording;
+    Start("main", ScreenType::Menu_Questionnaire);
+    ASSERT_TRUE(robot.Tap("#teamCard[2]"));
+    ASSERT_TRUE(robot.Tap("#btnContinue"));
+    ASSERT_TRUE(robot.Until([] { return drive::Robot::Sees("#Menu_PopupLoadingMatch"); }));
+    ASSERT_TRUE(robot.Until([] { return drive::Robot::Sees("#ZBUIIntroMatchOpponentPanel"); }));
+    robot.Wait(1);
+
+    const Recording::Cue* stinger = nullptr;
+    const Recording::Cue* intro = nullptr;
+    for (const Recording::Cue& cue : recording.Cues()) {
+        if (cue.name == "StartMatch")
+            stinger = &cue;
+        if (cue.name == "MatchIntro")
+            intro = &cue;
+    }
+    ASSERT_TRUE(stinger && intro);
+    const double stingerEnd = stinger->start + stinger->sound->Length();
+    EXPECT_LT(intro->start - stingerEnd, 0.3) << "the intro comes " << intro->start - stinger->start
+                                              << " s after the stinger starts";
+    EXPECT_THAT(Silences(recording.Mix(), stinger->start, intro->start + 1, 0.01), IsEmpty());
 }
 
 } // namespace

@@ -12,7 +12,6 @@ namespace {
 
 // The last is the size that the next sample starts at.
 constexpr glm::ivec2 windowSizes[] = {{1024, 768}, {2560, 1080}, {1280, 720}};
-constexpr float settlingSeconds = 2;
 
 class AllScreens : public MenusFixture, public testing::WithParamInterface<int> {
 protected:
@@ -28,7 +27,7 @@ protected:
         // Any screen must cope with having no parameters, if only by leaving.
         ASSERT_NO_FATAL_FAILURE(Start(club));
         Menus().menuSystem->GoToMenu(screen);
-        robot.Wait(settlingSeconds);
+        robot.Wait(ScreenSample::settlingSeconds);
         const bool isEverSeen = screen != ScreenType::Menu_Rewards;
         if (isEverSeen && std::ranges::count(ScreenSample::All(), screen, &ScreenSample::screen) == 0)
             Inspect(screen, club);
@@ -42,7 +41,7 @@ protected:
                 std::filesystem::remove_all(entry);
             ASSERT_NO_FATAL_FAILURE(Start(club));
             sample->open(robot);
-            robot.Wait(settlingSeconds);
+            robot.Wait(sample->settling);
             Inspect(screen, fmt::format("{}.{}", sample->name, club));
         }
     }

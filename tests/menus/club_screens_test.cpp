@@ -144,7 +144,9 @@ const ScreenSample samples[] = {
          Menus().menuSystem->GoToMenu(Menu_PopupLoadingMatch,
                                       LoadingMatchParameters{"Tips", "Let's learn how to play the game...",
                                                              FinishFriendly(ZBMatch::Type::aITargetChase, 6)});
-     }},
+     },
+     // Its tip is read while the stinger of the match's start plays, and then the match loads.
+     0.8f},
     {Menu_Results, "stars",
      [](Robot& robot) {
          FinishSeriesMatch(4);

@@ -12,7 +12,11 @@ namespace luminars {
 struct ScreenSample {
     using Open = void (*)(drive::Robot& robot);
 
-    ScreenSample(ScreenType screen, const char* name, Open open) : screen(screen), name(name), open(open)
+    // A screen is looked at once it has settled for so long, unless it moves on by itself sooner.
+    static constexpr float settlingSeconds = 2;
+
+    ScreenSample(ScreenType screen, const char* name, Open open, float settling = settlingSeconds)
+        : screen(screen), name(name), open(open), settling(settling)
     {
         All().push_back(this);
     }
@@ -26,6 +30,7 @@ struct ScreenSample {
     ScreenType screen;
     const char* name;
     Open open;
+    float settling;
 };
 
 } // namespace luminars

@@ -139,7 +139,9 @@ TEST_F(PlayerCard, WearsItsBadgesAtEverySize)
     // So small a card only stands for a player named beside it.
     auto& token = row.Add(ui::Make<UIPlayerCard>().Width(90));
     token.SetCharacter(eleven[7]);
-    token.MarkPrintAsRepeat();
+    token.ShowAsToken();
+    EXPECT_FALSE(Shown(token, "stats")) << "a token drops the figures it is too small to print";
+    EXPECT_TRUE(Shown(token, "overall"));
     ExpectTidy("badges");
 }
 

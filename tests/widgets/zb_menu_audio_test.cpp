@@ -35,5 +35,13 @@ TEST_F(MenuAudioTest, FollowsTheSavedSettingAndIsHarmlessWhenAbsent)
     EXPECT_THAT(Mixer::Audible(), UnorderedElementsAre("MenuMusic"));
 }
 
+TEST_F(MenuAudioTest, TheCrowdRoarsForARareCard)
+{
+    ZBMenuAudio::AddTo(Scenes::Root());
+    Scenes::Step(60);
+    ZBMenuAudio::Play(art::Sfx::CrowdRoar);
+    EXPECT_THAT(Mixer::Audible(), UnorderedElementsAre("MenuMusic", "CrowdRoar"));
+}
+
 } // namespace
 } // namespace luminars

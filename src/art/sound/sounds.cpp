@@ -65,10 +65,11 @@ void BatHard(Track& t)
     t.Reverberate(0.14f, 0.9f);
 }
 
+// Leather on turf: a dull thud and a brush of grass that swells a moment, nothing like the crack of the bat.
 void Bounce(Track& t)
 {
-    t.Thump({}, {210, 105}, 0.022f);
-    t.Hiss({0, 0.4f}, 800, 0.8f, 0.014f);
+    t.Thump({}, {160, 90}, 0.03f);
+    t.Whoosh({0, 0.3f}, {900, 450}, 0.08f, 0.25f);
 }
 
 // Footfalls that quicken, under a rising murmur.
@@ -476,7 +477,7 @@ struct Recipe {
 constexpr Recipe recipes[] = {
     {Sfx::BatSoft, 0.3f, -18, 0.55f, BatSoft},
     {Sfx::BatHard, 0.55f, -16, 0.6f, BatHard},
-    {Sfx::Bounce, 0.15f, -22, 0.25f, Bounce},
+    {Sfx::Bounce, 0.2f, -29, 0.13f, Bounce},
     {Sfx::RunUp, 1.6f, -22, 0.3f, RunUp},
     {Sfx::Stumps, 1, -14, 0.55f, Stumps},
     {Sfx::Catch, 1.3f, -15, 0.5f, Catch},
@@ -488,8 +489,8 @@ constexpr Recipe recipes[] = {
     {Sfx::CrowdApplause, 2.6f, -9, 0.55f, CrowdApplause},
     {Sfx::CrowdSettle, 2, -10, 0.5f, CrowdSettle},
     {Sfx::MatchIntro, 10, -11, 0.4f, MatchIntro},
-    {Sfx::Victory, 4, -14, 0.24f, Victory},
-    {Sfx::Defeat, 3, -14, 0.26f, Defeat},
+    {Sfx::Victory, 4, -13.5f, 0.38f, Victory},
+    {Sfx::Defeat, 3, -14.5f, 0.38f, Defeat},
     {Sfx::MenuMusic, menuBars * 4 * menuBeat, -20, 0.32f, MenuMusic},
     {Sfx::Welcome, 2.2f, -14, 0.3f, Welcome},
     {Sfx::Tap, 0.06f, -24, 0.3f, Tap},
@@ -571,7 +572,7 @@ std::vector<Sfx> MenuSounds()
         if (recipe.sfx >= Sfx::MenuMusic)
             sounds.push_back(recipe.sfx);
     }
-    sounds.insert(sounds.end(), {Sfx::Victory, Sfx::Defeat});
+    sounds.push_back(Sfx::CrowdRoar);
     return sounds;
 }
 

@@ -68,7 +68,7 @@ NAMED_ENUM(Sfx, BatSoft, BatHard, Bounce, RunUp, Stumps, Catch, Boundary, CrowdL
 // It is named after its enumerator.
 const audio::SoundPtr& GetSound(Sfx sfx);
 bool IsLoop(Sfx sfx);
-// Those of the menus, with the stingers for a win and a loss.
+// Those of the menus, with the crowd's roar for a rare card.
 std::vector<Sfx> MenuSounds();
 
 // A source on a new child node, which fades as suits its sound. Its samples are made in the background meanwhile.

@@ -176,7 +176,7 @@ void UIScorebox::ShowPlayers(const ZBMatch& match, bool showPlayerCards)
         if (showPlayerCards && player.card->cricketerModified != record.GetCricketerModified()) {
             player.card->SetCharacter(record.GetCricketerModified());
             // It stands for the player named beside it, and has to stay small under the controls.
-            player.card->MarkPrintAsRepeat();
+            player.card->ShowAsToken();
         }
     };
     const ZBBatter& batter = match.BattingTeam().GetStrikeBatter();

@@ -108,6 +108,7 @@ void ZBUIGameOverPanel::ShowResult(const ZBMatch& match)
     scorecard->Set(match.GetInning());
     matchDetails->Setup(match);
     const bool hasWon = match.DidPlayerWinMatch();
+    // The result is sounded here, where it is first told, and not again on the results screen after the match.
     ZBGameAudio::Play(hasWon ? art::Sfx::Victory : art::Sfx::Defeat);
     txtWinLoss->SetText(match.GetMatchResultText());
     txtWinLoss->SetColor(hasWon ? color::gold : color::text);

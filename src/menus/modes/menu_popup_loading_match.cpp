@@ -11,9 +11,10 @@ REGISTER_SCREEN(Menu_PopupLoadingMatch);
 
 namespace {
 
-constexpr float introSeconds = 1.8f;
-constexpr float pauseSeconds = 0.4f;
-constexpr float fadeSeconds = 0.4f;
+// The tip is read while the stinger of the match's start plays, and the match's own music comes in as it ends.
+constexpr float introSeconds = 1;
+constexpr float pauseSeconds = 0.2f;
+constexpr float fadeSeconds = 0.25f;
 
 } // namespace
 

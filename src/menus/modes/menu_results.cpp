@@ -109,7 +109,6 @@ void Menu_Results::PlayWinLose(bool didWin)
     stage->SetLight(isHappy ? theme::color::gold : theme::color::outline, isHappy ? 1.4f : 1);
     if (isHappy)
         stage->Burst(didWin ? Thrill::Rare : Thrill::Good);
-    ZBMenuAudio::Play(isHappy ? art::Sfx::Victory : art::Sfx::Defeat);
 
     ui::Element& verdict = *parentPopupWinLose;
     verdict.SetCanvasPosition(CanvasPosition());

@@ -20,7 +20,7 @@ constexpr float patienceSeconds = 8;
 // A pack is wider than other offers, for three cards that can be read under it.
 constexpr float packWidth = 480;
 constexpr float offerWidth = 400;
-constexpr float tallestOffer = 860;
+constexpr float tallestOffer = 1100;
 
 StoreTab GetTab(CurrencyType currency)
 {

@@ -457,6 +457,7 @@ void Menu_MySquadXI::RefreshBench()
     cardSwappable->SetActive(swappableCricketer != nullptr);
     if (swappableCricketer) {
         cardSwappable->SetCharacter(*swappableCricketer->GetCricketer());
+        // The eleven shows the same card whole.
         cardSwappable->MarkPrintAsRepeat();
         txtBenchTitle->SetText("Swap " + swappableCricketer->GetCricketer()->PrefName());
         txtBenchHint->SetText("Tap the replacement");

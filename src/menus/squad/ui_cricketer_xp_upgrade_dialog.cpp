@@ -31,9 +31,10 @@ std::vector<ZBReward> FodderFor(const CricketerModified& target)
 UICricketerXPUpgradeDialog::UICricketerXPUpgradeDialog()
 {
     constexpr auto plain = UIPlayerCard::Detail::Plain;
-    const CardListLayout offered{.cardWidth = 160, .scroll = Scroll::Down, .gap = 12, .detail = plain};
+    // Small enough for nearly two lines of them to show in a wide window, and no smaller, for their print.
+    const CardListLayout offered{.cardWidth = 150, .scroll = Scroll::Down, .gap = 12, .detail = plain};
     const CardListLayout chosen{
-        .cardWidth = 140, .scroll = Scroll::Across, .gap = 8, .justify = ui::Align::Start, .detail = plain};
+        .cardWidth = 112, .scroll = Scroll::Across, .gap = 8, .justify = ui::Align::Start, .detail = plain};
     ui::Edit(*this)
         .Flow(ui::Flow::Column)
         .Gap(theme::smallGap)
@@ -49,7 +50,7 @@ UICricketerXPUpgradeDialog::UICricketerXPUpgradeDialog()
                              .BIND(txtHint),
                          ui::Make<UICardsList>(chosen).Grow().BIND(selected))
                  .Padding(0)
-                 .Height(220),
+                 .Height(164),
              ui::Make<UICardsList>(offered).Grow().BIND(inventory),
              ui::Column(ui::Picture().Size(120).Tint(color::quiet).BIND(requiredPlayerTypeIcon),
                         theme::Body().CenterText().BIND(txtRequired),
