@@ -74,12 +74,6 @@ void UIKitItemButton::Refresh()
     const ZBSquad& squad = ZBMainData::file->mySquad;
     selectedObject->SetActive((item.kit && item.kit->id == squad.kitID) ||
                               (item.logo && item.logo->id == squad.logoID));
-    // An item may have been seen through another button since.
-    if (const ZBGachaItem* shown = item.kit ? static_cast<const ZBGachaItem*>(item.kit) : item.logo) {
-        const ZBCustomisationInventory& inventory = ZBMainData::file->userData.inventory;
-        if (inventory.HasSeen(shown->id))
-            newItem->SetActive(false);
-    }
 }
 
 UIKitItemParent::UIKitItemParent()
