@@ -131,8 +131,11 @@ std::string ZBUserData::GetLevelNumber() const
 
 int ZBUserData::GetMatchesWon()
 {
-    matchesWonCount = std::max(matchesWonCount, Count(matchesWon));
-    matchesWon.clear();
+    if (!matchesWon.empty()) {
+        matchesWonCount = std::max(matchesWonCount, Count(matchesWon));
+        matchesWon.clear();
+        ZBMainData::SaveFile();
+    }
     return matchesWonCount;
 }
 

@@ -5,6 +5,7 @@
 #include "core/zb_util.h"
 #include "data/sheet_series.h"
 #include "data/sheet_trophies.h"
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "menus/ftue_controller.h"
 #include "menus/menu_system_controller.h"
@@ -119,6 +120,7 @@ private:
 
     // Owns the answers that the latest refresh is waiting for.
     Scope refresh;
+    Scope seasonEnd;
     Job notificationShown;
     bool isPromptComing = false;
     bool hasAutoRedirectedToInventory = false;
@@ -459,6 +461,16 @@ void Menu_MainHubScreen::ShowBattlepass()
         return;
     Log::Info("Current battle pass: {}", season->id);
     battlepass->Set(season, [season] { Menus().GoToBattlepass(season, season->quests.HasClaimableQuest()); });
+    // As a season ends or begins under the player's eyes, the button follows.
+    seasonEnd.Clear();
+    const int64_t session = ZBBattlepassProgress::GetSessionNumber(Clock::UtcNow());
+    seasonEnd.EveryStep([this, session, steps = 0]() mutable {
+        if (++steps % Clock::stepsPerSecond != 0 || ZBBattlepassProgress::GetSessionNumber(Clock::UtcNow()) == session)
+            return true;
+        ZBBackend::GetServerTime(refresh.Guard([this](DateTime date) { UpdateTime(date); }));
+        Progress().battlepass.DownloadBattlepassData(refresh.Guard([this] { ShowBattlepass(); }));
+        return false;
+    });
 }
 
 void Menu_MainHubScreen::CheckDailyReward()

@@ -202,4 +202,13 @@ void MenuSystem::RefreshMenu()
         CurrentMenu()->Focus();
 }
 
+void MenuSystem::ReopenMenu()
+{
+    MenuGroup* menu = CurrentMenu();
+    if (!menu)
+        return;
+    Reveal(*menu);
+    menu->Open();
+}
+
 } // namespace luminars

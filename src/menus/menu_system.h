@@ -37,6 +37,8 @@ public:
     void CloseMenu();
     // Has the current screen show its data afresh.
     void RefreshMenu();
+    // Opens the current screen again, as it was last asked for.
+    void ReopenMenu();
 
     // These three may be null.
     MenuGroup* CurrentMenu() const { return menuStack.empty() ? nullptr : menuStack.back(); }

@@ -49,6 +49,8 @@ public:
 
     // Null outside the menu scene.
     static MenuSystemController* Instance();
+    // A match is on its way, and this scene is about to end.
+    bool IsStartingMatch() const { return isStartingMatch || isLoadingMatch; }
 
     Handle<MenuSystem> menuSystem;
     Handle<MenuTopBar> topBar;

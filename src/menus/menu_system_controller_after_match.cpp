@@ -168,10 +168,13 @@ void MenuSystemController::OpenMatchPack()
     const bool isDue = Record().matchData && !std::exchange(Record().booking.isPackPaid, true);
     const ZBPack* pack = isDue ? Record().matchData->GetMatchRewardPack(Record().match->DidPlayerWinMatch()) : nullptr;
     KeepRecord();
-    if (pack && !pack->items.empty())
+    if (pack && !pack->items.empty()) {
         AwardPack(*pack, [this] { RunsPackFlow(); });
-    else
+    } else {
+        // That the match's pack is settled, when there is none to award.
+        ZBMainData::SaveFile();
         RunsPackFlow();
+    }
 }
 
 void MenuSystemController::RunsPackFlow()

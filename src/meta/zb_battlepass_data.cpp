@@ -82,6 +82,7 @@ std::shared_ptr<ZBBattlepassProgress> ZBBattlepassData::GetCurrentProgress()
         progress->id = season->id;
         progress->GenerateQuests();
         progresses.push_back(progress);
+        ZBMainData::SaveFile();
     }
     progress->SetPassDetails(*season);
     return progress;
@@ -116,6 +117,7 @@ void ZBBattlepassData::Refresh(DateTime now)
     });
     if (current)
         current->UpdateTime(now);
+    ZBMainData::SaveFile();
 }
 
 bool ZBBattlepassData::HasEnded(const ZBBattlepassProgress& progress, DateTime now) const

@@ -134,6 +134,7 @@ bool ZBBattlepassProgress::ClaimRewardPremium(int index)
 void ZBBattlepassProgress::ClaimProgression(const ZBQuestsProgress::Record& record)
 {
     quests.ClaimProgression(record);
+    ZBMainData::SaveFile();
     SubmitLeaderboard();
 }
 
@@ -162,8 +163,10 @@ void ZBBattlepassProgress::UpdateTime(DateTime time)
     lastTime = time;
     const int64_t session = GetSessionNumber(time);
     Log::Info("Current session number: {} vs loaded session number: {}", session, lastSessionNumber);
-    if (!CheckNewDay(session))
+    if (!CheckNewDay(session)) {
+        ZBMainData::SaveFile();
         return;
+    }
 
     lastSessionNumber = session;
     GenerateNewDailyQuests();
@@ -258,6 +261,7 @@ void ZBBattlepassProgress::UpdateQuestBook()
     if (const ZBBattlepass* pass = GetPass()) {
         quests.GeneratePermanentQuests(pass);
         quests.EnsureQuestsProgression();
+        ZBMainData::SaveFile();
     }
 }
 

@@ -80,8 +80,10 @@ DateTime ZBPackSlotProgressData::GetTimeToUnlock(const ZBPackSlotData& slot) con
 void ZBPackSlotProgressData::ValidatePack(ZBPackSlotData& slot) const
 {
     if (slot.state == State::Unlocking && slot.GetPack() &&
-        GetTimeToUnlock(slot) <= ZBBackend::CalculateServerTimeCached())
+        GetTimeToUnlock(slot) <= ZBBackend::CalculateServerTimeCached()) {
         slot.state = State::UnlockedAndReady;
+        ZBMainData::SaveFile();
+    }
 }
 
 bool ZBPackSlotProgressData::CanWatchVideo(const ZBPackSlotData& slot) const

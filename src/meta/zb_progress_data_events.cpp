@@ -1,5 +1,6 @@
 #include "core/zb_progress_data.h"
 
+#include "core/zb_main_data.h"
 #include "meta/zb_special_event.h"
 
 namespace luminars {
@@ -7,13 +8,18 @@ namespace luminars {
 std::shared_ptr<ZBSpecialEventProgress> ZBProgressData::StartLoadQuickmatchData(const std::string& eventId)
 {
     auto record = specialEventProgressData.FindProgress(eventId);
+    bool isChanged = !record;
     if (!record) {
         record = std::make_shared<ZBSpecialEventProgress>(ZBSpecialEventProgress{.eventId = eventId});
         specialEventProgressData.eventsProgresses.push_back(record);
     }
-    if (record->trophyLeagueWhenStarted < 0)
+    if (record->trophyLeagueWhenStarted < 0) {
         record->trophyLeagueWhenStarted = trophiesProgress.Level();
-    specialEventProgressData.lastEventId = eventId;
+        isChanged = true;
+    }
+    isChanged |= std::exchange(specialEventProgressData.lastEventId, eventId) != eventId;
+    if (isChanged)
+        ZBMainData::SaveFile();
     return record;
 }
 

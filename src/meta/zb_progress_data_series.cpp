@@ -1,5 +1,6 @@
 #include "core/zb_progress_data.h"
 
+#include "core/zb_main_data.h"
 #include "data/sheet_series.h"
 #include "meta/find_pointer.h"
 #include "services/zb_analytics.h"
@@ -14,6 +15,7 @@ std::shared_ptr<ZBSeriesProgress> ZBProgressData::StartSeries(const ZBSeries& se
         return record;
     currentSeriesProgress.push_back(std::make_shared<ZBSeriesProgress>(series));
     ZBAnalytics::TrackEvent("SeriesStart", {{"series", series.id}});
+    ZBMainData::SaveFile();
     return currentSeriesProgress.back();
 }
 

@@ -88,6 +88,7 @@ Record ZBQuestsProgress::GetProgression(const std::string& questId, const ZBBatt
     if (!quest || (progress && !quest->IsActive(*progress)))
         return nullptr;
     progressions.push_back(std::make_shared<ZBQuestProgression>(ZBQuestProgression{quest, questId}));
+    ZBMainData::SaveFile();
     return progressions.back();
 }
 
@@ -166,6 +167,7 @@ void ZBQuestsProgress::CompleteQuest(const Record& record)
     record->isClaimed = true;
     if (!Contains(completedProgressions, record))
         completedProgressions.push_back(record);
+    ZBMainData::SaveFile();
 }
 
 std::string ZBQuestsProgress::ToString() const

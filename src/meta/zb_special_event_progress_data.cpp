@@ -58,7 +58,9 @@ void ZBSpecialEventProgressData::SelectEvent(const ZBSpecialEvent& evt)
 
 void ZBSpecialEventProgressData::SelectEvent(int index)
 {
-    selectedEventId = HasIndex(eventsCurrently, index) ? eventsCurrently[index]->id : "";
+    const std::string id = HasIndex(eventsCurrently, index) ? eventsCurrently[index]->id : "";
+    if (std::exchange(selectedEventId, id) != id)
+        ZBMainData::SaveFile();
 }
 
 int ZBSpecialEventProgressData::CurrentEventIndex() const

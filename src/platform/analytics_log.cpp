@@ -4,7 +4,6 @@
 #include "engine/base/files.h"
 #include "engine/base/serialize.h"
 
-#include <fstream>
 
 namespace luminars::platform {
 namespace {
@@ -20,9 +19,11 @@ void WriteParameters(Serializer& json, const EventParameters& parameters)
 void AppendLine(const std::filesystem::path& file, const std::string& line)
 {
     std::error_code error;
-    if (const auto size = std::filesystem::file_size(file, error); !error && size >= AnalyticsLog::maxFileBytes)
+    if (const auto size = std::filesystem::file_size(file, error);
+        !error && size >= AnalyticsLog::maxFileBytes && !Files::IsKeepingWritesInMemory())
         std::filesystem::rename(file, Files::PreviousOf(file), error);
-    std::ofstream(file, std::ios::app) << line << '\n';
+    // The game does without a line that cannot be written.
+    static_cast<void>(Files::AppendLine(file, line));
 }
 
 } // namespace

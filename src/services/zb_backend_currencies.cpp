@@ -130,10 +130,11 @@ void TakeBalances(ZBUserData& profile, ZBCurrenciesData& data)
 
     if (!ledger.IsSettled() && !state.isSettling)
         SettleOnNextStep();
-    if (before != std::pair(profile.currencies, ledger)) {
-        ZBMainData::SaveFile();
+    const bool isChanged = before != std::pair(profile.currencies, ledger);
+    // Also when only the times at which event tokens refill have moved.
+    ZBMainData::SaveFile();
+    if (isChanged)
         profile.RefreshCurrencies();
-    }
 }
 
 // Stands for the item's next use. The save lists it among the items seen from the write that grants the prize, and

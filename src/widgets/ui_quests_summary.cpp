@@ -2,6 +2,7 @@
 
 #include "art/pictures/picture_names.h"
 #include "core/game_flow.h"
+#include "core/save_batch.h"
 #include "core/zb_main_data.h"
 #include "engine/base/text.h"
 #include "engine/ui/pictures.h"
@@ -244,6 +245,8 @@ void UIQuestsSummary::LoadQuests(std::shared_ptr<ZBBattlepassProgress> progress)
         return;
     for (const auto& heading : headings)
         heading->SetActive(true);
+    // The rows sort the quest book and make the records they show, and both are saved, in one write.
+    const SaveBatch oneWrite;
     SetQuestProgress(progress, *dailyParent, progress->quests.dailyQuests);
     SetQuestProgress(progress, *permanentParent, progress->quests.permanentQuests);
 }

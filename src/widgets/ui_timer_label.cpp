@@ -9,6 +9,7 @@ UITimerLabel::UITimerLabel(Look look, std::string caption)
 {
     const bool isChip = look == Look::Chip;
     const bool hasCaption = !caption.empty();
+    isLive = true;
     ui::Edit(*this)
         .Flow(ui::Flow::Row)
         .Gap(8)

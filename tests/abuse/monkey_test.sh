@@ -14,6 +14,8 @@ journey() {
     echo "// options: --seed $1 --scene ${scenes[$1 % ${#scenes[@]}]}"
     printf 'allow "%s"\n' "File invalid, so creating new" "ADD REPLACEMENT KEEPER" "NOT ENOUGH GOLD" \
         ConnectionError ServiceUnavailable reach "COULDNT SIGN IN" ItemNotFound
+    # Every change must be saved once the game settles, and no screen may go on showing what has changed.
+    printf '%s\n' "check saves" "check screens"
     # A prepared club is made with the backend's help.
     echo "wait 3"
     for ((done = 0; done < inputs; done += stretch)); do

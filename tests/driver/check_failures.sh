@@ -34,6 +34,15 @@ check 2 'cannot read' 'include nowhere.steps'
 check 1 'either up or down' 'backend sideways'
 check 1 'no readable save file' 'saved userData'
 
+# A change that waits for a later save, and a screen that does not follow the state beneath it.
+options="--scene new-club"
+check 1 'the change is not saved: zbu.progressData.trophiesProgress.points is 50 in memory and 0 in the file' \
+    'check saves' 'until #Menu_MainHubScreen' 'tamper 50' 'skip 1s'
+check 1 'Menu_MainHubScreen is stale: #Menu_MainHubScreen/[2]/#btnSeasons/[0]/#seasonsOpen/[0]/#txtLeague still reads "Starter 1 · 0/100", as when the screen was opened, where opened now it reads "Starter 1 · 50/100"' \
+    'check screens' 'until #Menu_MainHubScreen' 'wait 3' 'tamper 50 saved' 'skip 1s'
+check 0 '' 'check saves' 'check screens' 'until #Menu_MainHubScreen' 'wait 3' 'tamper 50 saved' 'tap #btnSettings' 'key escape'
+unset options
+
 # A hidden ball fails the watch on the ball, from the first frame after the release.
 output=$(printf '%s\n' 'allow "File invalid"' 'match chase' 'watch-ball hide' 'bat perfect 1' | "$driver" --scene empty - 2>&1)
 code=$?

@@ -118,6 +118,18 @@ Status Skip(Session& session, const Arguments& arguments)
         return Status::Failure(word + " is not a time such as 30s, 5m, 4h or 2d");
     Clock::Skip(TimeSpan::FromSeconds(*amount * secondsPerUnit[unit]));
     session.robot.Step();
+    session.lookout.Skipped();
+    return Status::Ok();
+}
+
+Status Check(Session& session, const Arguments& arguments)
+{
+    if (arguments[0] == "saves")
+        session.lookout.TurnOn(Lookout::Look::Saves);
+    else if (arguments[0] == "screens")
+        session.lookout.TurnOn(Lookout::Look::Screens);
+    else
+        return Status::Failure("write check saves or check screens");
     return Status::Ok();
 }
 
@@ -135,6 +147,10 @@ const Command commands[] = {
     {"shot FILE.png", "a screenshot", Shot},
     {"audit", "fails on faults of layout and on missing pictures", RunAudit},
     {"skip TIME", "moves the clock on by 30s, 5m, 4h or 2d", Skip},
+    {"check saves|screens",
+     "from now on fails when a change is not saved once the game has settled after an input or a skip, or when the "
+     "open screen reads otherwise once opened again, after a skip, a closed popup or a monkey's input",
+     Check, Command::Effect::Lasting},
 };
 
 } // namespace

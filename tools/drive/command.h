@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/inspect/robot.h"
+#include "drive/lookout.h"
 #include "drive/script.h"
 
 namespace luminars {
@@ -14,6 +15,7 @@ struct Session {
     Engine& engine;
     Robot robot;
     uint64_t seed = 0;
+    Lookout lookout;
 };
 
 using Arguments = std::vector<std::string>;

@@ -96,11 +96,19 @@ void PlayGame(const Script& script, const DriveOptions& options, Progress& progr
 
     Application application;
     require(application.Start(OnDevice(options.game, progress.device), Application::Display::None));
+    Lookout* lookout = nullptr;
     const auto step = [&] {
         application.GetEngine().Step();
         require(Status::Ok());
+        if (lookout)
+            lookout->Stepped();
     };
-    Session session{application.GetEngine(), Robot(step), seed};
+    Session session{application.GetEngine(), Robot(step), seed, Lookout(application.GetEngine())};
+    lookout = &session.lookout;
+    session.robot.afterInput = [&] {
+        session.lookout.InputTaken();
+        require(session.lookout.LookIfDue());
+    };
 
     for (int i = 0; i < progress.line; ++i) {
         if (const Command* command = Command::Find(script.lines[i].command);
@@ -116,9 +124,11 @@ void PlayGame(const Script& script, const DriveOptions& options, Progress& progr
             progress.device = std::atoi(line.arguments[0].c_str());
         if (command == &restart || command == &device) {
             progress.now = Clock::UtcNow();
+            session.lookout.DropSnapshots();
             Leave(restarting);
         }
         require(command->handler(session, line.arguments));
+        require(session.lookout.LookIfDue());
     }
 }
 

@@ -18,7 +18,8 @@ constexpr int mostInputsWithoutChange = 200;
 class Monkey {
 public:
     // It has chances of its own, so that it does not disturb the game's.
-    explicit Monkey(Session& session) : robot(session.robot), random(session.seed + Clock::StepCount())
+    explicit Monkey(Session& session)
+        : robot(session.robot), lookout(session.lookout), random(session.seed + Clock::StepCount())
     {
         ZBUserData::OnValueChanged.Subscribe(scope, [this](CurrencyType currency, int balance, int change) {
             if (change < 0 && balance < 0)
@@ -28,6 +29,11 @@ public:
 
     Status Run(int inputs)
     {
+        lookout.isScreenLookedAtAfterEachInput = true;
+        const struct Ending {
+            Lookout& lookout;
+            ~Ending() { lookout.isScreenLookedAtAfterEachInput = false; }
+        } ending{lookout};
         for (int done = 0; done < inputs; ++done) {
             Look();
             // With nothing to tap it goes on past its count, to learn whether that lasts.
@@ -95,6 +101,7 @@ private:
 
     Scope scope;
     Robot& robot;
+    Lookout& lookout;
     RandomGenerator random;
     std::vector<Vec2> controls;
     std::string lastSeen;

@@ -92,11 +92,12 @@ Status Unchanged(Session&, const Arguments& arguments)
     return Status::Failure(fmt::format("it was {} and is {}", noted.value_or("never noted"), value.value_or("gone")));
 }
 
-Status Backend(Session&, const Arguments& arguments)
+Status Backend(Session& session, const Arguments& arguments)
 {
     if (arguments[0] != "up" && arguments[0] != "down")
         return Status::Failure("the backend is either up or down");
-    platform::Get().backend->SetReachable(arguments[0] == "up");
+    session.lookout.isBackendUp = arguments[0] == "up";
+    platform::Get().backend->SetReachable(session.lookout.isBackendUp);
     return Status::Ok();
 }
 
@@ -138,6 +139,21 @@ Status Balance(Session& session, const Arguments& arguments)
     return Status::Ok();
 }
 
+// Changes the state behind the screen's back, so that a journey can show that the checks of `check` fail.
+Status Tamper(Session&, const Arguments& arguments)
+{
+    const std::optional<int> points = ParseInt(arguments[0]);
+    if (!points || (arguments.size() > 1 && arguments[1] != "saved"))
+        return Status::Failure("write tamper POINTS [saved]");
+    ZBMainData::file->progressData.trophiesProgress.points = *points;
+    if (arguments.size() > 1)
+        ZBMainData::SaveFile();
+    return Status::Ok();
+}
+
+const Command tamper{"tamper POINTS [saved]",
+                     "sets the league points in memory, telling no screen and saving only if told: a fault to check for",
+                     Tamper};
 const Command balance{"balance CR|GD [AMOUNT]", "checks it on the top bar, in the save file and on the backend",
                       Balance};
 const Command deleteSave{"delete-save", "removes the save file; follow it with restart", DeleteSave};

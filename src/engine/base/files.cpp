@@ -4,6 +4,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <map>
+#include <memory>
 #include <unistd.h>
 
 namespace luminars {
@@ -11,6 +13,18 @@ namespace luminars {
 namespace fs = std::filesystem;
 
 namespace {
+
+// What KeepWritesInMemory holds: each file written, or nothing for one that is gone.
+using Overlay = std::map<fs::path, std::optional<std::string>>;
+std::unique_ptr<Overlay> overlay;
+
+const std::optional<std::string>* InMemory(const fs::path& path)
+{
+    if (!overlay)
+        return nullptr;
+    const auto found = overlay->find(path);
+    return found == overlay->end() ? nullptr : &found->second;
+}
 
 class Descriptor {
 public:
@@ -85,12 +99,16 @@ Status KeepAsPrevious(const fs::path& path)
 
 bool Files::Exists(const fs::path& path)
 {
+    if (const auto* content = InMemory(path))
+        return content->has_value();
     std::error_code error;
     return fs::exists(path, error);
 }
 
 std::optional<std::string> Files::Read(const fs::path& path)
 {
+    if (const auto* content = InMemory(path))
+        return *content;
     const Descriptor file(path, O_RDONLY);
     if (file.number < 0)
         return std::nullopt;
@@ -107,6 +125,12 @@ std::optional<std::string> Files::Read(const fs::path& path)
 
 Status Files::Replace(const fs::path& path, std::string_view content, Previous previous)
 {
+    if (overlay) {
+        if (previous == Previous::Keep && Exists(path))
+            (*overlay)[PreviousOf(path)] = Read(path);
+        (*overlay)[path] = std::string(content);
+        return Status::Ok();
+    }
     const fs::path temporary = WithSuffix(path, ".tmp");
     Status status = WriteWhole(temporary, content);
     if (status && previous == Previous::Keep && Exists(path))
@@ -131,7 +155,38 @@ std::optional<fs::path> Files::MoveAside(const fs::path& path)
     fs::path aside = WithSuffix(path, ".damaged");
     for (int number = 2; Exists(aside); ++number)
         aside = WithSuffix(path, fmt::format(".damaged{}", number));
+    if (overlay) {
+        if (!Exists(path))
+            return std::nullopt;
+        (*overlay)[aside] = Read(path);
+        (*overlay)[path] = std::nullopt;
+        return aside;
+    }
     return rename(path.c_str(), aside.c_str()) == 0 ? std::optional(aside) : std::nullopt;
+}
+
+Status Files::AppendLine(const fs::path& path, std::string_view line)
+{
+    if (overlay) {
+        (*overlay)[path] = Read(path).value_or("") + std::string(line) + '\n';
+        return Status::Ok();
+    }
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
+    const std::string whole = std::string(line) + '\n';
+    if (file.number < 0 || write(file.number, whole.data(), whole.size()) != static_cast<ssize_t>(whole.size()))
+        return SystemFailure("write", path);
+    return Status::Ok();
+}
+
+void Files::KeepWritesInMemory()
+{
+    if (!overlay)
+        overlay = std::make_unique<Overlay>();
+}
+
+bool Files::IsKeepingWritesInMemory()
+{
+    return overlay != nullptr;
 }
 
 } // namespace luminars

@@ -27,6 +27,13 @@ public:
 
     // Renames a damaged file to a name that is not taken, and returns that name.
     static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path);
+    // Adds a line at the end, creating the file if need be. A line may be lost, but the file is never cut short.
+    static Status AppendLine(const std::filesystem::path& path, std::string_view line);
+
+    // From now on what this process writes stays in its memory, where it alone reads it, and the disk is left as it
+    // is. The driver looks ahead in a forked copy of the game this way, without disturbing the game itself.
+    static void KeepWritesInMemory();
+    static bool IsKeepingWritesInMemory();
 
     // Tests and benchmarks turn off waiting for the disk.
     static inline bool isSyncing = true;

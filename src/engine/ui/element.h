@@ -115,6 +115,9 @@ public:
     virtual bool IsControl() const { return false; }
     // What a player reads on this element itself.
     virtual std::string ShownText() const { return {}; }
+    // What it and its children show follows the clock or chance, such as a countdown or a sample of a pack's goods, so
+    // two looks at the same state may differ. The driver leaves it out when it compares a screen with itself reopened.
+    bool isLive = false;
 
     // Draws it and its children. The painter is in the parent's units.
     void PaintTree(Painter& painter, bool isClipped = false);

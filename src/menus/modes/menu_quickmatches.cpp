@@ -391,6 +391,7 @@ void Menu_Quickmatches::LoadLeaderboardData()
         if (own == entries.end())
             return;
         progress->lastRankRecorded = own->position + 1;
+        ZBMainData::SaveFile();
         SetRank(progress->lastRankRecorded);
         SetScore(own->statValue);
     };

@@ -334,6 +334,7 @@ void Menu_Tournament::OnFinish()
         ZBMainData::SaveFile();
     } else {
         progressData->GroupProgressToNext();
+        ZBMainData::SaveFile();
         if (!progressData->IsTournamentComplete())
             AnnounceStage();
     }

@@ -163,10 +163,12 @@ void UIEventTheme::SetEventTheme(SpecialEventPtr event)
     eventComingSoon->SetText(evt->HasEnded() ? "Event over" : "Coming soon");
     timer->Reset();
     timerComingSoon->Reset();
+    // The card reads afresh as the event begins or ends under the player's eyes.
+    const Action redraw = [this, shown = evt] { SetEventTheme(shown); };
     if (isLive)
-        timer->SetTimeExpire(evt->GetEndTime());
+        timer->SetTimeExpire(evt->GetEndTime(), redraw);
     else
-        timerComingSoon->SetTimeExpire(evt->GetStartTime());
+        timerComingSoon->SetTimeExpire(evt->GetStartTime(), redraw);
     ShowRewards();
     lockedProgress->SetActive(!Progress().CanPlayEvents());
 }

@@ -272,6 +272,8 @@ void UITrophiesHub::PlayChange()
                   .SetDelay(delay);
     if (std::exchange(record.lastVisualPoints, record.points) == record.points)
         return;
+    // The count is shown once, also over a restart.
+    ZBMainData::SaveFile();
     const auto format = [next = record.PointsNext()](int64_t points) { return PointsText(points, next); };
     countUp = ui::CountTo(*txtPoints, record.points - change, record.points, countSeconds, format).SetDelay(delay);
     // The trophies land as the count begins.

@@ -35,6 +35,8 @@ UIPackButton::UIPackButton(theme::Hue hue) : UIBuyCurrencyButton(hue)
         return ui::Make<UIPlayerCard>(UIPlayerCard::Detail::Plain).MaxWidth(previewWidth).Hidden().BIND(previewCards);
     };
     auto previews = ui::Row().Gap(8).Justify(ui::Align::Center).Height(previewWidth * art::card::size.y / art::card::size.x);
+    // A sample roll of the pack, which may come out otherwise at each look.
+    previews->isLive = true;
     for (int i = 0; i < previewCount; ++i)
         previews->Add(preview());
     ui::Edit(*goods).Gap(6).Add(

@@ -127,7 +127,9 @@ std::optional<BackendError> BackendFile::Attempt(Access access, const Work& work
         database->Run("BEGIN IMMEDIATE");
 
     const auto refusal = database->GetFailure() ? std::nullopt : work(*database);
-    if (!refusal)
+    if (!refusal && isUndoingAll)
+        database->Run("ROLLBACK");
+    else if (!refusal)
         database->Run("COMMIT");
     if (const auto& failure = database->GetFailure())
         return Unavailable(*failure);

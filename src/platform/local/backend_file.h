@@ -28,6 +28,10 @@ public:
     // work is run again on a new one.
     std::optional<BackendError> Transact(Access access, const Work& work);
 
+    // Once set, each transaction is undone at its end, so that the file stays as it was. The driver looks ahead in a
+    // forked copy of the game this way, while the game itself holds the file.
+    static inline bool isUndoingAll = false;
+
 private:
     std::optional<BackendError> Attempt(Access access, const Work& work);
     void Open();

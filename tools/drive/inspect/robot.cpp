@@ -82,6 +82,7 @@ void Robot::Hold(Vec2 point, float seconds)
     Press(point);
     Step(std::max(tapSteps, RoundToInt(seconds * Clock::stepsPerSecond)));
     Lift(point);
+    InputTaken();
 }
 
 void Robot::Drag(Vec2 from, Vec2 to, float seconds)
@@ -96,18 +97,27 @@ void Robot::Drag(Vec2 from, Vec2 to, float seconds)
         Step();
     }
     Lift(to);
+    InputTaken();
 }
 
 void Robot::Type(std::string text)
 {
     Input::PostText(std::move(text));
     Step();
+    InputTaken();
 }
 
 void Robot::PressKey(Key key)
 {
     Input::PostKey(key);
     Step(tapSteps);
+    InputTaken();
+}
+
+void Robot::InputTaken()
+{
+    if (afterInput)
+        afterInput();
 }
 
 bool Robot::ScrollTowards(const Sighting& sighting)

@@ -38,7 +38,12 @@ public:
     Status Drag(std::string_view from, std::string_view to);
     static bool Sees(std::string_view target);
 
+    // Runs once the game has taken a tap, hold, drag, text or key.
+    Action afterInput;
+
 private:
+    void InputTaken();
+
     Reached Locate(std::string_view target, Purpose purpose);
     void Lift(Vec2 point);
     bool ScrollTowards(const Sighting& sighting);
