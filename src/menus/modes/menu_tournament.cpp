@@ -273,7 +273,11 @@ void Menu_Tournament::OnSimulate()
     isSimulating = true;
     ShowSimulationFade();
     Menus().Loading("Loading..", "Please wait...");
-    scope.After(simulationPause, [this] { SimulateUntilMyMatch(); });
+    scope.After(simulationPause, [this] {
+        SimulateUntilMyMatch();
+        // The results stand once they are played, also if the game is closed before the fade ends.
+        ZBMainData::SaveFile();
+    });
     scope.After(2 * simulationPause, [this] {
         isSimulating = false;
         Menus().LoadingEnd();

@@ -2,6 +2,7 @@
 
 #include "art/figure/zb_logo_creator.h"
 #include "core/zb_squad.h"
+#include "engine/base/clock.h"
 #include "engine/base/text.h"
 #include "meta/zb_trophies_progress_data.h"
 #include "services/mp_center.h"
@@ -137,12 +138,27 @@ void UITrophyLeaderboard::Setup(std::string statistic, bool isFriendsOnly, bool 
     }
     leaderboardId = std::move(statistic);
     onClick = std::move(onEntryClicked);
+    isFriends = isFriendsOnly;
+    isAroundPlayer = aroundPlayer;
     note->SetActive(false);
     spinner->SetActive(rows.empty());
+    Request();
 
-    const auto request = isFriendsOnly  ? ZBBackend::RequestFriendLeaderboard
-                         : aroundPlayer ? ZBBackend::RequestLeaderboardAroundPlayer
-                                        : ZBBackend::RequestLeaderboard;
+    constexpr double secondsBetweenAsks = 60;
+    ticking.Clear();
+    ticking.EveryStep([this] {
+        if (IsActiveInHierarchy() && (Clock::UtcNow() - askedAt).TotalSeconds() >= secondsBetweenAsks)
+            Request();
+        return true;
+    });
+}
+
+void UITrophyLeaderboard::Request()
+{
+    askedAt = Clock::UtcNow();
+    const auto request = isFriends        ? ZBBackend::RequestFriendLeaderboard
+                         : isAroundPlayer ? ZBBackend::RequestLeaderboardAroundPlayer
+                                          : ZBBackend::RequestLeaderboard;
     requests.Clear();
     request(requests.Guard([this](const Leaderboard& entries) { OnLeaderboardLoaded(entries); }), leaderboardId,
             requests.Guard([this](const auto&) { ShowNote("Can't reach the server."); }));

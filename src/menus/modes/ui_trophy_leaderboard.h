@@ -58,8 +58,15 @@ private:
     std::vector<UITrophyLeaderboardItem*> rows;
     std::string leaderboardId;
     OnEntryClicked onClick;
+    bool isFriends = false;
+    bool isAroundPlayer = false;
+    // When the board last asked; the other clubs' scores move with the clock, so an open board asks again.
+    DateTime askedAt;
     // Owns the answers that the latest Setup is waiting for.
     Scope requests;
+    Scope ticking;
+
+    void Request();
 };
 
 } // namespace luminars
