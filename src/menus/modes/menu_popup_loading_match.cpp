@@ -12,9 +12,9 @@ REGISTER_SCREEN(Menu_PopupLoadingMatch);
 namespace {
 
 // The tip is read while the stinger of the match's start plays, and the match's own music comes in as it ends.
-constexpr float introSeconds = 1;
-constexpr float pauseSeconds = 0.2f;
-constexpr float fadeSeconds = 0.25f;
+constexpr float introSeconds = 0.65f;
+constexpr float pauseSeconds = 0.4f;
+constexpr float fadeSeconds = 0.4f;
 
 } // namespace
 
