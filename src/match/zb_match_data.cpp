@@ -104,7 +104,8 @@ std::vector<ZBReward> ZBMatchData::GetRewards(bool didWin) const
         add(CurrencyType::CR, didWin ? rewardCash : rewardCashLose);
     if (rewardGold > 0)
         add(CurrencyType::GD, rewardGold);
-    return list;
+    rewards = std::move(list);
+    return *rewards;
 }
 
 const ZBPack* ZBMatchData::GetMatchRewardPack(bool didWin) const
