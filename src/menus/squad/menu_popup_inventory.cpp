@@ -115,11 +115,12 @@ private:
             offlineNotice->SetActive(false);
             ShowInventoryItems(ZBBackend::inventoryItemsCached);
         });
-        // A claim that fails grants nothing and leaves the gift where it is.
         ZBBackend::ClaimInventoryItem(reward, Menus().scope.Guard([reward, redraw](bool success) {
             Menus().LoadingEnd();
-            if (!success)
+            if (!success) {
+                Menus().Tell("Couldn't claim", "Either you have claimed this gift already, or you are not online.");
                 return;
+            }
             Grant(reward);
             // The pack's screen lies over the popup and never focuses it again, so the rows follow the claim here.
             // The claim has taken its use out of the items held, so a gift of several uses stays, with one fewer.
