@@ -206,7 +206,7 @@ void UIPackShowoff::Describe(const ZBReward& reward)
     txtAbout->SetActive(cricketer);
     choiceDetails->SetActive(reward.rewardSubtype == ZBReward::loanSubtype);
     const int loanMatches = reward.rewardSubtypeValue;
-    txtLoanDuration->SetText(fmt::format("{} {}", loanMatches, loanMatches == 1 ? "match" : "matches"));
+    txtLoanDuration->SetText(Counted(loanMatches, "matches"));
 
     hasClues = cricketer && thrill >= Thrill::Great;
     if (!cricketer)
