@@ -74,7 +74,7 @@ std::string NameOf(const ZBReward& reward)
     };
     for (const auto& [type, word] : words) {
         if (reward.rewardType == ZBReward::eRewardType::currency && reward.CastCurrencyType() == type)
-            return fmt::format("{} {}", FormatNumber(reward.value, "N0"), word);
+            return FormatNumber(reward.value, "N0") + " " + CountWord(reward.value, word);
     }
     return reward.rewardType == ZBReward::eRewardType::battlepass ? "Premium" : reward.GetName();
 }
