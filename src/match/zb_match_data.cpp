@@ -81,7 +81,7 @@ std::optional<ZBMatchData::StarObjective> ZBMatchData::GetStarObjective(int star
 std::string ZBMatchData::GetStarRequirements(int starIndex) const
 {
     const auto star = GetStarObjective(starIndex);
-    return star ? ReplaceAll(star->requirement->description, "@", star->filter) : "";
+    return star ? FillCount(star->requirement->description, "@", star->filter) : "";
 }
 
 const ZBPack* ZBMatchData::GetRewardPack() const

@@ -198,13 +198,17 @@ TEST_F(BattlepassTest, AMatchAdvancesAQuestInEachListItIsInAndBeforeItUnlocks)
 
 TEST(QuestTest, TheTextShowsTheFilterOrTheAmount)
 {
-    const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"Score @ runs with a player from #", "India", "Score 3 runs with a player from India"},
-        {"Hit @ sixes", "", "Hit 3 sixes"},
-        {"Hit @ sixes", "10", "Hit 10 sixes"},
+    const std::tuple<const char*, int, const char*, const char*> cases[] = {
+        {"Score @ runs with a player from #", 3, "India", "Score 3 runs with a player from India"},
+        {"Score @ runs with a player from #", 1, "India", "Score 1 run with a player from India"},
+        {"Hit @ sixes", 3, "", "Hit 3 sixes"},
+        {"Hit @ sixes", 1, "", "Hit 1 six"},
+        {"Hit @ sixes", 3, "10", "Hit 10 sixes"},
+        {"Hit @ sixes", 3, "1", "Hit 1 six"},
+        {"Score @ half-centuries in an inning", 1, "", "Score 1 half-century in an inning"},
     };
-    for (const auto& [description, filter, text] : cases)
-        EXPECT_EQ((ZBQuest{.req = {.description = description}, .amount = 3, .filter = filter}.GetReadableText()),
+    for (const auto& [description, amount, filter, text] : cases)
+        EXPECT_EQ((ZBQuest{.req = {.description = description}, .amount = amount, .filter = filter}.GetReadableText()),
                   text);
 }
 
