@@ -59,11 +59,18 @@ std::vector<const ZBPack*> ZBRunsPackProgressData::GetPacksAvailable() const
     return {};
 }
 
+bool ZBRunsPackProgressData::IsSessionDue(DateTime now) const
+{
+    const int64_t session = SessionClock(ZBServerSettings::HOURS_IN_RUNSPACK).NumberAt(now);
+    return CheckSession(session) || lastSessionNumber == 0;
+}
+
 void ZBRunsPackProgressData::ResetQuickmatches(int64_t newSessionNumber)
 {
     lastSessionNumber = newSessionNumber;
     packLevel = 0;
     ZBMainData::SaveFile();
+    OnSessionChanged.Raise();
 }
 
 void ZBRunsPackProgressData::GetRefreshSession(std::function<void(const RunsPackRefreshEvent&)> onSessionRefresh)
