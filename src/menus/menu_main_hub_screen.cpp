@@ -387,6 +387,7 @@ void Menu_MainHubScreen::OpenHub()
         ShowBattlepass();
         CheckDailyReward();
     }));
+    ZBDailyRewardData::OnNewDay.Subscribe(refresh, [this] { CheckDailyReward(); });
     // As a season ends or begins, or a quest session, under the player's eyes, the button follows.
     ZBBattlepassData::OnChanged.Subscribe(refresh, [this] {
         ShowBattlepass();

@@ -4,6 +4,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/reset.h"
 #include "meta/zb_battlepass_data.h"
+#include "meta/zb_daily_reward_data.h"
 #include "meta/zb_runs_pack_progress_data.h"
 #include "services/zb_backend.h"
 
@@ -20,6 +21,8 @@ constexpr double secondsBetweenAsks = 10;
 struct State {
     int64_t second = 0;
     std::optional<DateTime> runsPackAsked, battlepassAsked;
+    // Whether the next daily reward could be claimed at the last look.
+    std::optional<bool> wasDayDue;
 };
 
 State state;
@@ -49,6 +52,11 @@ void Rollovers::Step()
 
     if (progress.runsPackProgressData.IsSessionDue(now) && IsTimeToAsk(state.runsPackAsked))
         progress.runsPackProgressData.GetRefreshSession({});
+
+    // A daily reward waits only on the time, so its new day changes nothing in the save, but it is told.
+    const bool isDayDue = progress.dailyRewards.CanClaimTime(now);
+    if (std::exchange(state.wasDayDue, isDayDue) == false && isDayDue)
+        ZBDailyRewardData::OnNewDay.Raise();
 
     // Seasons are judged at the last fetched time, so that time is fetched anew first.
     if (progress.battlepass.IsRefreshDue(now) && IsTimeToAsk(state.battlepassAsked)) {
