@@ -61,8 +61,11 @@ std::vector<const ZBPack*> ZBRunsPackProgressData::GetPacksAvailable() const
 
 bool ZBRunsPackProgressData::IsSessionDue(DateTime now) const
 {
-    const int64_t session = SessionClock(ZBServerSettings::HOURS_IN_RUNSPACK).NumberAt(now);
-    return CheckSession(session) || lastSessionNumber == 0;
+    // Without a length there is no next session to wait for, only the check that the popup makes as it opens.
+    const SessionClock sessions(ZBServerSettings::HOURS_IN_RUNSPACK);
+    if (sessions.Length().ticks <= 0)
+        return false;
+    return CheckSession(sessions.NumberAt(now)) || lastSessionNumber == 0;
 }
 
 void ZBRunsPackProgressData::ResetQuickmatches(int64_t newSessionNumber)

@@ -54,7 +54,7 @@ public:
     // Known after a session check.
     DateTime GetNextSessionTime() const { return nextSessionStart; }
     bool CheckSession(int64_t sessionNumber) const { return sessionNumber != lastSessionNumber; }
-    // A session check would start a new session at that time.
+    // A session check would start a new session at that time. Never with sessions of no length.
     bool IsSessionDue(DateTime now) const;
     // Saves.
     void ResetQuickmatches(int64_t newSessionNumber);
