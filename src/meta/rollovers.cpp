@@ -60,8 +60,12 @@ void Rollovers::Step()
 
     // Seasons are judged at the last fetched time, so that time is fetched anew first.
     if (progress.battlepass.IsRefreshDue(now) && IsTimeToAsk(state.battlepassAsked)) {
-        ZBBackend::GetServerTime([](DateTime) { ZBMainData::file->progressData.battlepass.DownloadBattlepassData({}); },
-                                 {}, true);
+        ZBBackend::GetServerTime(
+            [](DateTime) {
+                if (ZBMainData::file)
+                    ZBMainData::file->progressData.battlepass.DownloadBattlepassData({});
+            },
+            {}, true);
     }
 }
 
