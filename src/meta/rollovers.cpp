@@ -50,6 +50,9 @@ void Rollovers::Step()
     const DateTime now = ZBBackend::CalculateServerTimeCached();
     ZBProgressData& progress = ZBMainData::file->progressData;
 
+    // A contract that has run out renews for free once its wait is over, on the device's clock as it ran out.
+    ZBMainData::file->mySquad.CheckAndRenewContracts();
+
     if (progress.runsPackProgressData.IsSessionDue(now) && IsTimeToAsk(state.runsPackAsked))
         progress.runsPackProgressData.GetRefreshSession({});
 
