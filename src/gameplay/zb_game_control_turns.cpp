@@ -34,9 +34,12 @@ constexpr std::string_view logTimeFormat = "yyyy/MM/dd HH:mm:ss";
 
 std::string IntroText(const ZBMatch& match)
 {
+    // A resumed chase may be down to its last run or ball.
+    const int runs = match.RunsToWin();
+    const int balls = match.BallsLeft();
     if (match.matchType == ZBMatch::Type::aITargetChase)
-        return fmt::format("{} RUNS FROM\n{} BALLS", match.RunsToWin(), match.BallsLeft());
-    return fmt::format("Get the highest score in {} balls", match.BallsLeft());
+        return fmt::format("{} {} FROM\n{} {}", runs, runs == 1 ? "RUN" : "RUNS", balls, balls == 1 ? "BALL" : "BALLS");
+    return fmt::format("Get the highest score in {} {}", balls, balls == 1 ? "ball" : "balls");
 }
 
 } // namespace

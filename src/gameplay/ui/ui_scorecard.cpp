@@ -124,8 +124,9 @@ UIBowlerInfo::UIBowlerInfo(float cardWidth)
         .Gap(theme::panelPadding)
         .Add(Card(cardWidth).BIND(card),
              ui::Column(theme::Heading().BIND(txtName),
-                        theme::Well(Figure(theme::Title().Tint(color::gold).BIND(txtWickets), "Wickets").Grow(),
-                                    Figure(theme::Title().BIND(txtRuns), "Runs").Grow(),
+                        theme::Well(Figure(theme::Title().Tint(color::gold).BIND(txtWickets), "Wickets", &wicketsName)
+                                        .Grow(),
+                                    Figure(theme::Title().BIND(txtRuns), "Runs", &runsName).Grow(),
                                     Figure(theme::Title().BIND(txtOvers), "Overs").Grow())
                             .Flow(ui::Flow::Row))
                  .Justify(Align::Center)
@@ -136,7 +137,9 @@ void UIBowlerInfo::Set(const ZBBowler& bowler)
 {
     txtName->SetText(broadcast::FullName(bowler.GetCricketer()));
     txtWickets->SetText(std::to_string(bowler.wickets));
+    wicketsName->SetText(bowler.wickets == 1 ? "Wicket" : "Wickets");
     txtRuns->SetText(std::to_string(bowler.runsGiven));
+    runsName->SetText(bowler.runsGiven == 1 ? "Run" : "Runs");
     txtOvers->SetText(bowler.GetOversBowledText());
     card->SetCharacter(bowler.GetCricketerModified());
 }
@@ -158,8 +161,9 @@ UIMatchDetails::UIMatchDetails(float crestSize)
                 .BIND(inning.line));
     }
     ui::Edit(*this).Add(
-        ui::Row(Figure(theme::Title().Tint(color::good).BIND(txtTargetCurrent), "Runs needed").BIND(runsNeeded),
-                Figure(theme::Title().BIND(txtBallsCurrent), "Balls left"))
+        ui::Row(Figure(theme::Title().Tint(color::good).BIND(txtTargetCurrent), "Runs needed", &runsNeededName)
+                    .BIND(runsNeeded),
+                Figure(theme::Title().BIND(txtBallsCurrent), "Balls left", &ballsLeftName))
             .Gap(120)
             .Justify(Align::Center)
             .BIND(stillNeeded),
@@ -173,7 +177,9 @@ void UIMatchDetails::Setup(const ZBMatch& match)
     mine->Set(*match.GetMyTeam());
 
     txtTargetCurrent->SetText(std::to_string(match.RunsToWin()));
+    runsNeededName->SetText(match.RunsToWin() == 1 ? "Run needed" : "Runs needed");
     txtBallsCurrent->SetText(std::to_string(match.BallsLeft()));
+    ballsLeftName->SetText(match.BallsLeft() == 1 ? "Ball left" : "Balls left");
     runsNeeded->SetActive(match.Target() > 0);
     stillNeeded->SetActive(!match.IsMatchOver());
 
