@@ -442,6 +442,31 @@ TEST_F(MatchInterface, ACountOfOneReadsInTheSingular)
     EXPECT_TRUE(Reads("#manOfMatchBowler", "Run"));
 }
 
+// The last man out is still the striker, since nobody comes in after him.
+TEST_F(MatchInterface, TheScorecardMarksNobodyOutAsStillIn)
+{
+    OpenAtTheCrease();
+    ZBMatch& match = Match();
+    for (int ball = 0; ball < 20 && !match.BattingTeam().AllOut(); ++ball) {
+        Inning& inning = match.GetInning();
+        match.StartBallPlacement();
+        match.PlayBall(inning, 0, ZBMatch::BallResult::Wicket);
+        match.Bowled(inning, match.BowlingTeam().GetCurrentBowler().GetCricketer());
+        match.CheckNextBatter();
+    }
+    const ZBBattingTeam& batting = match.BattingTeam();
+    ASSERT_TRUE(batting.GetStrikeBatter().IsOut());
+    Control().Debug_Lose();
+    robot.Wait(2);
+    robot.Tap(Vec2(300, 600));
+    robot.Wait(1);
+    ASSERT_TRUE(Sees("#pageScorecard"));
+    for (int row = 0; row < Count(batting.batters); ++row) {
+        const std::string marker = fmt::format("#pageScorecard/#players[{}]/#imgNotOut", row);
+        EXPECT_EQ(Sees(marker), !batting.batters[row].IsOut()) << row;
+    }
+}
+
 TEST_F(MatchInterface, AShotAtTheInstantOfTheFreezeLeavesNoLessonBehind)
 {
     OpenAtTheCrease({.testTutorial = true});

@@ -59,7 +59,9 @@ void UIScorecardPlayerInfo::Set(const ZBBatter& batter, bool isBatting)
     const bool hasBatted = isBatting || batter.IsOut();
     txtHowOut->SetText(
         hasBatted ? broadcast::HowOutText(batter.outStatus, batter.GetWhoOutedMe(), batter.GetWhoHelpedOutMe()) : "");
-    imgNotOut->SetActive(isBatting);
+    // The last man out stays the striker, as nobody comes in after him, and a wicket off an over's last ball leaves
+    // him there until the next batter comes in: he is no longer in.
+    imgNotOut->SetActive(isBatting && !batter.IsOut());
     txtName->SetColor(hasBatted ? color::text : color::quiet);
     txtScore->SetColor(hasBatted ? color::gold : color::quiet);
 }
