@@ -45,7 +45,7 @@ UIScorecardPlayerInfo::UIScorecardPlayerInfo()
                  .Cover()
                  .BIND(imgNotOut),
              theme::Subheading().TextSize(rowTextSize).Width(340).BIND(txtName),
-             theme::Caption().OneLine().Grow().BIND(txtHowOut),
+             theme::Caption().Grow().BIND(txtHowOut),
              theme::Subheading().TextSize(rowTextSize).RightText().Width(70).BIND(txtScore),
              theme::Caption().OneLine().RightText().Width(84).BIND(txtBalls));
     box.radius = 8;
