@@ -194,6 +194,23 @@ TEST_P(MatchPanels, TheLongestNamesAreReadWhole)
     EXPECT_TRUE(robot.Sees("#pageScorecard"));
 }
 
+// The longest display names, over the players and along the score bar.
+TEST_P(MatchPanels, TheLongestNamesFitTheMarkersAndTheScoreBar)
+{
+    Open({.target = 150, .balls = 60});
+    ASSERT_TRUE(Bat(drive::Skill::good, 1));
+    ASSERT_TRUE(robot.Until([&] { return UI().Panel() && UI().Panel()->name == "ZBUIWaitPanel"; }));
+    ZBMatch& match = Match();
+    match.BattingTeam().GetStrikeBatter().id = 370;
+    match.BattingTeam().GetRunner().id = 552;
+    match.BowlingTeam().GetCurrentBowler().id = 545;
+    ASSERT_TRUE(Bat(drive::Skill::good, 1));
+    ASSERT_TRUE(robot.Until([&] { return UI().Panel() && UI().Panel()->name == "ZBUIWaitPanel"; }));
+    Look("Markers");
+    EXPECT_TRUE(robot.Sees("#strikerMarker"));
+    EXPECT_TRUE(robot.Sees("#striker"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, MatchPanels,
                          testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(2560, 1080)),
                          [](const auto& size) { return std::to_string(size.param.x); });
