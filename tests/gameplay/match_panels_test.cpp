@@ -178,7 +178,8 @@ TEST_P(MatchPanels, TheLongestNamesAreReadWhole)
     const ZBBatter& out = inning.battingTeam.LastBatterOut();
     ASSERT_EQ(out.GetWhoHelpedOutMe(), MasterCricketerList::GetCricketer(longFielder)->PrefName());
 
-    Show(popup::BatterOut{.batter = out.GetCricketer(), .howOut = ZBBatter::HowOut::Caught,
+    Show(popup::BatterOut{.batter = out.GetCricketer(),
+                          .howOut = ZBBatter::HowOut::Caught,
                           .bowler = MasterCricketerList::GetCricketer(longBowler),
                           .fielder = MasterCricketerList::GetCricketer(longFielder)});
     UI().DismissAll();

@@ -125,12 +125,12 @@ UIBowlerInfo::UIBowlerInfo(float cardWidth)
         .Flow(ui::Flow::Row)
         .Gap(theme::panelPadding)
         .Add(Card(cardWidth).BIND(card),
-             ui::Column(theme::Heading().BIND(txtName),
-                        theme::Well(Figure(theme::Title().Tint(color::gold).BIND(txtWickets), "Wickets", &wicketsName)
-                                        .Grow(),
-                                    Figure(theme::Title().BIND(txtRuns), "Runs", &runsName).Grow(),
-                                    Figure(theme::Title().BIND(txtOvers), "Overs").Grow())
-                            .Flow(ui::Flow::Row))
+             ui::Column(
+                 theme::Heading().BIND(txtName),
+                 theme::Well(Figure(theme::Title().Tint(color::gold).BIND(txtWickets), "Wickets", &wicketsName).Grow(),
+                             Figure(theme::Title().BIND(txtRuns), "Runs", &runsName).Grow(),
+                             Figure(theme::Title().BIND(txtOvers), "Overs").Grow())
+                     .Flow(ui::Flow::Row))
                  .Justify(Align::Center)
                  .Grow());
 }
