@@ -59,7 +59,8 @@ TEST_F(Auditing, LetsTextEndInAnEllipsisOnlyWhereItsElementSaysItMay)
     canvas->Add(Column(Words().Plain().MayShorten().Width(60), Words().MayShorten().Width(60)));
     EXPECT_THAT(drive::Audit(), testing::IsEmpty());
     canvas->Add(Words().Plain().Width(60).Name("txtCode"));
-    EXPECT_THAT(drive::Audit(), testing::ElementsAre(testing::HasSubstr("#txtCode \"Several words\" is cut short")));
+    EXPECT_THAT(drive::Audit(),
+                testing::ElementsAre(testing::HasSubstr("#txtCode \"Several words\" in #Canvas is cut short")));
 }
 
 TEST_F(Auditing, TargetsPickByNameIndexPathAndWholeWords)
