@@ -60,6 +60,13 @@ const ScreenSample samples[] = {
          ZBServerSettings::Override("sc_fb", "true");
          Menus().GoToSocial();
      }},
+    // The code is read from here, so it shows whole at its longest.
+    {Menu_Social, "longest",
+     [](Robot& robot) {
+         ZBBackend::SetUsername("abcdefghijklmnopqrstuvwxy", {}, {});
+         robot.Until([] { return MPCenter::PlayerName == "abcdefghijklmnopqrstuvwxy"; });
+         Menus().GoToSocial();
+     }},
     {Menu_Social, "add", [](Robot& robot) { OpenFriends(robot, "#btnAddFriend"); }},
     {Menu_Social, "rename", [](Robot& robot) { OpenFriends(robot, "#btnChangeName"); }},
     {Menu_PopupQuestion_FriendInfo, "squad",
