@@ -114,7 +114,7 @@ private:
         for (int place = 1; place <= 12; ++place) {
             rows->Add(
                 theme::RowButton(theme::Subheading(std::to_string(place)).Width(48),
-                                 theme::Body("<b>Not bold</b> Zoë Øster-Ångström the Third").Plain().OneLine().Grow(),
+                                 theme::TableName("<b>Not bold</b> Zoë Øster-Ångström the Third").Grow(),
                                  theme::Pill("New", theme::color::good).Hidden(place > 2))
                     .Selected(place == 2));
         }
