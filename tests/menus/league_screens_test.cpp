@@ -35,6 +35,13 @@ void OpenFriends(Robot& robot, const char* thenTap)
     EXPECT_TRUE(robot.Tap(thenTap));
 }
 
+// The longest name that the game lets a player choose.
+void TakeLongestName(Robot& robot)
+{
+    ZBBackend::SetUsername("abcdefghijklmnopqrstuvwxy", {}, {});
+    robot.Until([] { return MPCenter::PlayerName == "abcdefghijklmnopqrstuvwxy"; });
+}
+
 void OpenFriend(ScreenType screen, std::string playerId)
 {
     Menus().menuSystem->GoToMenu(screen, FriendParameters{std::move(playerId), "the_longest_name_allowed_"});
@@ -63,9 +70,18 @@ const ScreenSample samples[] = {
     // The code is read from here, so it shows whole at its longest.
     {Menu_Social, "longest",
      [](Robot& robot) {
-         ZBBackend::SetUsername("abcdefghijklmnopqrstuvwxy", {}, {});
-         robot.Until([] { return MPCenter::PlayerName == "abcdefghijklmnopqrstuvwxy"; });
+         TakeLongestName(robot);
          Menus().GoToSocial();
+     }},
+    {Menu_Social, "longest-add",
+     [](Robot& robot) {
+         TakeLongestName(robot);
+         OpenFriends(robot, "#btnAddFriend");
+     }},
+    {Menu_Social, "longest-rename",
+     [](Robot& robot) {
+         TakeLongestName(robot);
+         OpenFriends(robot, "#btnChangeName");
      }},
     {Menu_Social, "add", [](Robot& robot) { OpenFriends(robot, "#btnAddFriend"); }},
     {Menu_Social, "rename", [](Robot& robot) { OpenFriends(robot, "#btnChangeName"); }},
