@@ -312,7 +312,8 @@ void UIPlayerCard::SetCharacter(const Cricketer& rosterCricketer)
         .Add(At(card::roleIcon, ui::Picture(cricketer->GetBatBowlSprite()).Tint(ink).Name("batBall")),
              At(card::flag, ui::Picture(flag).Name("flag")),
              At(card::rating, Print(std::to_string(overall), ratingSize, ink).Name("overall")),
-             At(card::name, Print(ToUpper(cricketer->PrefName()), nameSize, nameInk).Plain().MayShorten().Name("nameText")),
+             At(card::name,
+                Print(ToUpper(cricketer->PrefName()), nameSize, nameInk).Plain().MayShorten().Name("nameText")),
              At(card::stats, Print(stats, statsSize, nameInk).Name("stats")));
     if (ZBMainData::file && ZBMainData::file->progressData.IsChemistryActive()) {
         const std::string order(EnumName(cricketer->info.GetBattingOrder()));
