@@ -18,6 +18,7 @@ check() {
 }
 
 check 1 'is cut short' 'audit'
+check 1 'reads "1 runs": a count of 1 takes the singular' 'audit'
 # A code is read whole, whoever wrote it; a name on a small card may shorten.
 check 1 '#txtCode "abcdefghijklmnopqrstuvwxy" in #Canvas is cut short' 'audit'
 if printf 'audit\n' | "$driver" --scene broken - 2>&1 | grep -q 'txtCardName.*cut short'; then

@@ -22,7 +22,8 @@ void BuildBrokenScene(Node& root)
                 theme::SecondaryButton("Disabled").Disabled(),
                 theme::DangerButton("Complain").OnClick([] { Log::Error("A complaint"); }),
                 theme::DangerButton("Crash").OnClick([] { std::abort(); }),
-                theme::DangerButton("Trap").OnClick([&canvas] { canvas.Add(theme::Dimmer()); }))));
+                theme::DangerButton("Trap").OnClick([&canvas] { canvas.Add(theme::Dimmer()); }),
+                theme::Caption("Won by 1 runs"))));
 }
 
 } // namespace
