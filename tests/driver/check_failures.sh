@@ -19,6 +19,12 @@ check() {
 
 check 1 'is cut short' 'audit'
 check 1 'reads "1 runs": a count of 1 takes the singular' 'audit'
+# A code is read whole, whoever wrote it; a name on a small card may shorten.
+check 1 '#txtCode "abcdefghijklmnopqrstuvwxy" in #Canvas is cut short' 'audit'
+if printf 'audit\n' | "$driver" --scene broken - 2>&1 | grep -q 'txtCardName.*cut short'; then
+    printf 'Wanted the audit to let a name that may shorten end in an ellipsis\n\n'
+    status=1
+fi
 check 1 'FAILED at -:2: expect "Missing"' 'wait 1' 'expect "Missing"'
 check 1 '"Complain"' 'expect #nothing'
 check 1 'is on the screen' 'absent "Broken"'
