@@ -10,6 +10,8 @@ namespace {
 using art::Sfx;
 
 Handle<ZBMenuAudio> instance;
+// The crowd that cheers a rare card is further off than in a match, and the music goes on over it.
+constexpr float distantCrowd = 0.5f;
 
 } // namespace
 
@@ -39,7 +41,7 @@ void ZBMenuAudio::OnAttach()
 {
     instance = this;
     for (const Sfx sfx : art::MenuSounds())
-        sources[sfx] = art::AddSoundSource(GetNode(), sfx);
+        sources[sfx] = art::AddSoundSource(GetNode(), sfx, sfx == Sfx::CrowdRoar ? distantCrowd : 1);
     // Until there is a save, nobody knows whether the player wants sound.
     OnToggleMuteHappened(!ZBMainData::file || ZBMainData::file->userData.gameSettings.isMuteSFX);
     sources[Sfx::MenuMusic]->playsOnEnable = true;
