@@ -108,14 +108,18 @@ TEST_F(BattlepassTest, TheBuiltInLadderCanBeClaimedToItsLastTier)
     EXPECT_FALSE(Pass().CanClaimAPrize());
 }
 
-TEST_F(BattlepassTest, RaisingAKeyAddsAndAQuestPaysOnceASeason)
+// A raise keeps the larger of the progress and the amount sent, so a key quest is met by one raise of its amount.
+TEST_F(BattlepassTest, RaisingAKeyKeepsTheLargerAmountAndAQuestPaysOnceASeason)
 {
     EXPECT_EQ(Pass().quests.dailyQuests.size(), 2u);
-    Progress().IncrementQuestProgress("shop_openShop");
-    Progress().IncrementQuestProgress("shop_openShop");
+    for (int sent = 0; sent < 3; ++sent)
+        Progress().IncrementQuestProgress("shop_openShop");
+    EXPECT_EQ(Quest("shop")->progression, 1);
     Pass().ClaimProgression(Quest("shop"));
     EXPECT_EQ(Pass().Xp(), 0);
-    Progress().IncrementQuestProgress("shop_openShop");
+    Progress().IncrementQuestProgress("shop_openShop", 3);
+    Progress().IncrementQuestProgress("shop_openShop", 2);
+    EXPECT_EQ(Quest("shop")->progression, 3);
     Pass().ClaimProgression(Quest("shop"));
     Pass().ClaimProgression(Quest("shop"));
     EXPECT_EQ(Pass().Xp(), 100);
@@ -168,11 +172,15 @@ TEST_F(BattlepassTest, ANewDrawLeavesNothingToClaimFromTheLastOne)
     EXPECT_FALSE(Pass().quests.HasClaimableQuest());
 }
 
-TEST_F(BattlepassTest, AMatchAdvancesAQuestOnceEvenBeforeItUnlocks)
+// "play" is both a daily and a long-term quest here, and a match advances it in each list.
+TEST_F(BattlepassTest, AMatchAdvancesAQuestInEachListItIsInAndBeforeItUnlocks)
 {
     WinAMatch();
-    EXPECT_EQ(Quest("play")->progression, 1);
+    EXPECT_EQ(Quest("play")->progression, 2);
     EXPECT_EQ(Quest("late")->progression, 1);
+    // Unlike a key, a match adds what it did.
+    WinAMatch();
+    EXPECT_EQ(Quest("late")->progression, 2);
     EXPECT_FALSE(Pass().quests.CanClaimQuest(*Quest("late")));
 
     // The pass is missing from the backend for a while.
@@ -190,13 +198,17 @@ TEST_F(BattlepassTest, AMatchAdvancesAQuestOnceEvenBeforeItUnlocks)
 
 TEST(QuestTest, TheTextShowsTheFilterOrTheAmount)
 {
-    const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"Score @ runs with a player from #", "India", "Score 3 runs with a player from India"},
-        {"Hit @ sixes", "", "Hit 3 sixes"},
-        {"Hit @ sixes", "10", "Hit 10 sixes"},
+    const std::tuple<const char*, int, const char*, const char*> cases[] = {
+        {"Score @ runs with a player from #", 3, "India", "Score 3 runs with a player from India"},
+        {"Score @ runs with a player from #", 1, "India", "Score 1 run with a player from India"},
+        {"Hit @ sixes", 3, "", "Hit 3 sixes"},
+        {"Hit @ sixes", 1, "", "Hit 1 six"},
+        {"Hit @ sixes", 3, "10", "Hit 10 sixes"},
+        {"Hit @ sixes", 3, "1", "Hit 1 six"},
+        {"Score @ half-centuries in an inning", 1, "", "Score 1 half-century in an inning"},
     };
-    for (const auto& [description, filter, text] : cases)
-        EXPECT_EQ((ZBQuest{.req = {.description = description}, .amount = 3, .filter = filter}.GetReadableText()),
+    for (const auto& [description, amount, filter, text] : cases)
+        EXPECT_EQ((ZBQuest{.req = {.description = description}, .amount = amount, .filter = filter}.GetReadableText()),
                   text);
 }
 
