@@ -1,8 +1,11 @@
 #include "data/sheet_match.h"
 #include "meta/meta_fixture.h"
+#include "meta/rollovers.h"
 #include "meta/zb_battlepass.h"
+#include "meta/zb_battlepass_data.h"
 #include "meta/zb_battlepass_progress.h"
 #include "meta/zb_pack.h"
+#include "meta/zb_runs_pack_progress_data.h"
 
 namespace luminars {
 namespace {
@@ -194,6 +197,59 @@ TEST_F(BattlepassTest, AMatchAdvancesAQuestInEachListItIsInAndBeforeItUnlocks)
     Refresh();
     Pass().ClaimProgression(Quest("late"));
     EXPECT_EQ(Pass().Xp(), 400);
+}
+
+// With no screen asking, the clock starts each quest session and season, and puts the runs pack's target back.
+TEST_F(BattlepassTest, TheClockAppliesEachSessionAndSeasonWithNoScreenAsking)
+{
+    int changes = 0, runsSessions = 0;
+    Scope watching;
+    ZBBattlepassData::OnChanged.Subscribe(watching, [&] { ++changes; });
+    ZBRunsPackProgressData::OnSessionChanged.Subscribe(watching, [&] { ++runsSessions; });
+    ZBRunsPackProgressData& runs = Progress().runsPackProgressData;
+    const auto tick = [] {
+        SkipMinutes(1);
+        Rollovers::Step();
+        Settle();
+    };
+
+    tick();
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(runsSessions, 1);
+    runs.AddXP(650);
+    ASSERT_TRUE(runs.RedeemPack());
+    Progress().IncrementQuestProgress("shop_openShop", 3);
+    tick();
+    EXPECT_EQ(runs.packLevel, 1);
+    EXPECT_EQ(Quest("shop")->progression, 3);
+
+    SkipHours(4);
+    tick();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(Quest("shop")->progression, 0);
+    EXPECT_EQ(runs.packLevel, 1);
+
+    SkipHours(12);
+    tick();
+    EXPECT_EQ(runsSessions, 2);
+    EXPECT_EQ(runs.NextXp(), 100);
+
+    // The record of a season that has ended goes, and the next season's comes when that begins.
+    const auto ended = Seasons().GetCurrentProgress();
+    EXPECT_TRUE(Seasons().IsKept(*ended));
+    SkipHours(10 * 24);
+    tick();
+    EXPECT_TRUE(Seasons().progresses.empty());
+    EXPECT_FALSE(Seasons().IsKept(*ended));
+    EXPECT_FALSE(Seasons().IsRefreshDue(ZBBackend::CalculateServerTimeCached()));
+    SkipHours(24);
+    tick();
+    ASSERT_EQ(Seasons().progresses.size(), 1u);
+    EXPECT_EQ(Seasons().progresses.front()->id, "hundred");
+    EXPECT_FALSE(Seasons().IsRefreshDue(ZBBackend::CalculateServerTimeCached()));
+    const int changesSeen = changes;
+    tick();
+    EXPECT_EQ(changes, changesSeen);
 }
 
 TEST(QuestTest, TheTextShowsTheFilterOrTheAmount)
