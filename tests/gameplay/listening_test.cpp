@@ -156,7 +156,13 @@ TEST_F(ListeningTest, TheMusicAndTheCrowdNeverFallSilentOrStopDeadAndTheCrowdAns
     robot.Wait(6);
 
     const std::vector<float> mix = recording.Mix();
-    EXPECT_THAT(Silences(mix, FirstStart(recording, "MenuMusic"), recording.Seconds(), 0.01), IsEmpty());
+    // The menu is silent until the start-up flow applies the saved setting, a moment after the music starts.
+    const double menuMusicStart = FirstStart(recording, "MenuMusic");
+    auto firstHeard = static_cast<size_t>(menuMusicStart * rate);
+    while (firstHeard < mix.size() / 2 && mix[2 * firstHeard] == 0 && mix[2 * firstHeard + 1] == 0)
+        ++firstHeard;
+    EXPECT_LT(firstHeard / rate - menuMusicStart, 0.1);
+    EXPECT_THAT(Silences(mix, firstHeard / rate, recording.Seconds(), 0.01), IsEmpty());
     EXPECT_THAT(EndsWithoutFade(recording), IsEmpty());
     // Loud enough moments together do not even need the limiter.
     EXPECT_LT(Peak(recording.Mix([](const Recording::Cue&) { return true; })), audio::Limiter::ceiling);
