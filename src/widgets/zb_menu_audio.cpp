@@ -1,6 +1,5 @@
 #include "widgets/zb_menu_audio.h"
 
-#include "core/zb_main_data.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/button.h"
 
@@ -10,6 +9,8 @@ namespace {
 using art::Sfx;
 
 Handle<ZBMenuAudio> instance;
+// The crowd that cheers a rare card is further off than in a match, and the music goes on over it.
+constexpr float distantCrowd = 0.5f;
 
 } // namespace
 
@@ -39,9 +40,9 @@ void ZBMenuAudio::OnAttach()
 {
     instance = this;
     for (const Sfx sfx : art::MenuSounds())
-        sources[sfx] = art::AddSoundSource(GetNode(), sfx);
-    // Until there is a save, nobody knows whether the player wants sound.
-    OnToggleMuteHappened(!ZBMainData::file || ZBMainData::file->userData.gameSettings.isMuteSFX);
+        sources[sfx] = art::AddSoundSource(GetNode(), sfx, sfx == Sfx::CrowdRoar ? distantCrowd : 1);
+    // Silent until the start-up flow applies the saved setting.
+    OnToggleMuteHappened(true);
     sources[Sfx::MenuMusic]->playsOnEnable = true;
     Music();
 }
