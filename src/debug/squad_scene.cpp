@@ -99,6 +99,10 @@ private:
                                                          .mustBeBowler = role.mustBeBowler};
             roles->tabs[index]->SetActive(!MasterCricketerList::GetAllCricketersByCriteria(criteria).empty());
         }
+        if (!roles->tabs[roles->SelectedIndex()]->IsActive()) {
+            roles->Select(0);
+            loadPlayers->mustBeBatter = loadPlayers->mustBeBowler = loadPlayers->mustBeKeeper = false;
+        }
     }
 
     void Pull() { cardDraw->Pull(Trim(inputPack->GetText())); }
