@@ -18,7 +18,7 @@ ZBDropTables Only(const std::string& entry, std::string contains, bool isKnownIn
 
 ZBDropTables Currency(std::string_view code, int amount, std::string_view name)
 {
-    return Only(fmt::format("Currency_{}|{}", code, amount), fmt::format("{} {}", FormatNumber(amount, "N0"), name),
+    return Only(fmt::format("Currency_{}|{}", code, amount), FormatNumber(amount, "N0") + " " + CountWord(amount, name),
                 true);
 }
 

@@ -20,7 +20,7 @@ ZBQuest MakeQuest(std::string_view family, const Challenge& challenge, int numbe
 {
     return {
         .id = fmt::format("{}-{}-{}", family, challenge.objective, number),
-        .req = {.id = challenge.objective, .description = ReplaceAll(challenge.text, "{}", FormatNumber(number, "N0"))},
+        .req = {.id = challenge.objective, .description = FillCount(challenge.text, "{}", FormatNumber(number, "N0"))},
         .amount = challenge.isMark ? 1 : number,
         .filter = challenge.isMark ? std::to_string(number) : "",
         .xp = xp};

@@ -70,6 +70,7 @@ Offers CashOffers()
     };
 }
 
+// The event shop lists its offers in the order of their ids.
 Offers TokenOffers()
 {
     return {

@@ -177,13 +177,14 @@ std::string CricketerModified::GetStatsText() const
 {
     if (stats.matches == 0)
         return "No matches played";
-    std::string text = fmt::format("{} Matches\n{} Runs\n{} High score\n{} Average\n{} Strike rate", stats.matches,
-                                   stats.runs, stats.GetHighScore(), FormatNumber(stats.GetAverage(), "##0.00"),
-                                   FormatNumber(stats.GetStrikeRate(), "##0.00"));
+    std::string text =
+        fmt::format("{}\n{}\n{} High score\n{} Average\n{} Strike rate", Counted(stats.matches, "Matches"),
+                    Counted(stats.runs, "Runs"), stats.GetHighScore(), FormatNumber(stats.GetAverage(), "##0.00"),
+                    FormatNumber(stats.GetStrikeRate(), "##0.00"));
     if (stats.halfCenturies > 0)
-        text += fmt::format("\n{} half-centuries", stats.halfCenturies);
+        text += "\n" + Counted(stats.halfCenturies, "half-centuries");
     if (stats.centuries > 0)
-        text += fmt::format("\n{} centuries", stats.centuries);
+        text += "\n" + Counted(stats.centuries, "centuries");
     return text;
 }
 

@@ -35,8 +35,8 @@ constexpr std::string_view logTimeFormat = "yyyy/MM/dd HH:mm:ss";
 std::string IntroText(const ZBMatch& match)
 {
     if (match.matchType == ZBMatch::Type::aITargetChase)
-        return fmt::format("{} RUNS FROM\n{} BALLS", match.RunsToWin(), match.BallsLeft());
-    return fmt::format("Get the highest score in {} balls", match.BallsLeft());
+        return fmt::format("{} FROM\n{}", Counted(match.RunsToWin(), "RUNS"), Counted(match.BallsLeft(), "BALLS"));
+    return "Get the highest score in " + Counted(match.BallsLeft(), "balls");
 }
 
 } // namespace

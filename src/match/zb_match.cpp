@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/serialize.h"
+#include "engine/base/text.h"
 #include "match/saved_count.h"
 #include "services/mp_center.h"
 
@@ -288,7 +289,7 @@ std::string ZBMatch::ToString() const
 {
     std::string text = matchTitle.empty() ? "" : matchTitle + "\n";
     text += fmt::format("{} | {}\n", EnumName(matchType), IsUserBatting() ? "BATTING" : "BOWLING");
-    const std::string equation = fmt::format("{} to win in {} balls", RunsToWin(), BallsLeft());
+    const std::string equation = fmt::format("{} to win in {}", RunsToWin(), Counted(BallsLeft(), "balls"));
     if (!hasStartedPlaying)
         return text + equation;
     if (IsMatchOver())

@@ -81,7 +81,7 @@ std::optional<ZBMatchData::StarObjective> ZBMatchData::GetStarObjective(int star
 std::string ZBMatchData::GetStarRequirements(int starIndex) const
 {
     const auto star = GetStarObjective(starIndex);
-    return star ? ReplaceAll(star->requirement->description, "@", star->filter) : "";
+    return star ? FillCount(star->requirement->description, "@", star->filter) : "";
 }
 
 const ZBPack* ZBMatchData::GetRewardPack() const
@@ -104,7 +104,8 @@ std::vector<ZBReward> ZBMatchData::GetRewards(bool didWin) const
         add(CurrencyType::CR, didWin ? rewardCash : rewardCashLose);
     if (rewardGold > 0)
         add(CurrencyType::GD, rewardGold);
-    return list;
+    rewards = std::move(list);
+    return *rewards;
 }
 
 const ZBPack* ZBMatchData::GetMatchRewardPack(bool didWin) const

@@ -89,8 +89,9 @@ struct ZBMatchData : SquadRequirements {
     bool useConfidence = false;
     int runsPerWicket = 0;
 
-    // A series read from JSON lists its matches' rewards outright. Not saved.
-    std::optional<std::vector<ZBReward>> rewards;
+    // Made by the first GetRewards, whose result it keeps for every later call; a series read from JSON lists its
+    // matches' rewards here outright. Not saved.
+    mutable std::optional<std::vector<ZBReward>> rewards;
     // Kept, on a table row too, so that whoever asks meets the same opponent. Not saved.
     mutable std::shared_ptr<ZBTeam> createdOpponentTeam;
 
@@ -119,8 +120,8 @@ struct ZBMatchData : SquadRequirements {
 
     bool HasRewardPack() const { return !rewardPack.empty(); }
     const ZBPack* GetRewardPack() const;
-    // The amounts to show for a result. They are paid by opening GetMatchRewardPack, which is null without its
-    // template.
+    // The amounts to show for a result, fixed by the first call whatever later calls ask. They are paid by opening
+    // GetMatchRewardPack, which is null without its template.
     std::vector<ZBReward> GetRewards(bool didWin) const;
     const ZBPack* GetMatchRewardPack(bool didWin) const;
 

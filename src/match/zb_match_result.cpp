@@ -3,6 +3,8 @@
 #include "core/zb_team.h"
 #include "engine/base/event.h"
 #include "engine/base/log.h"
+#include "engine/base/maths.h"
+#include "engine/base/text.h"
 
 namespace luminars {
 
@@ -11,8 +13,9 @@ namespace {
 std::string SlogfestSummary(const Inning& inning)
 {
     const ZBBattingTeam& side = inning.battingTeam;
-    return fmt::format("You scored {} in {} balls, with {} sixes and {} fours", side.GetScoreWicketsText(),
-                       inning.ballsPlayed.size(), side.GetSixes(), side.GetFours());
+    return fmt::format("You scored {} in {}, with {} and {}", side.GetScoreWicketsText(),
+                       Counted(Count(inning.ballsPlayed), "balls"), Counted(side.GetSixes(), "sixes"),
+                       Counted(side.GetFours(), "fours"));
 }
 
 } // namespace
@@ -140,11 +143,11 @@ std::string ZBMatch::GetCurrentMatchResultText() const
     const std::string winner = GetWinningTeam()->GetName();
     switch (matchResult) {
     case Result::BattingTeamWon:
-        return fmt::format("{} won by {} wickets", winner, BattingTeam().GetWicketsLeft());
+        return fmt::format("{} won by {}", winner, Counted(BattingTeam().GetWicketsLeft(), "wickets"));
     case Result::BowlingTeamWon: {
         // The side that set the target made one run fewer than it.
         const int margin = RunsToWin() - 1;
-        return margin > 0 ? fmt::format("{} won by {} runs", winner, margin) : winner + " won";
+        return margin > 0 ? fmt::format("{} won by {}", winner, Counted(margin, "runs")) : winner + " won";
     }
     case Result::Tie:
         return "Game tied";
@@ -153,7 +156,7 @@ std::string ZBMatch::GetCurrentMatchResultText() const
         const int lead = innings.front().battingTeam.GetScore() - innings.back().battingTeam.GetScore();
         const int margin = matchResult == Result::Team1Won ? lead : -lead;
         // There is no margin when the loser was all out while level or ahead.
-        return margin > 0 ? fmt::format("{} won by {} runs", winner, margin) : winner + " won";
+        return margin > 0 ? fmt::format("{} won by {}", winner, Counted(margin, "runs")) : winner + " won";
     }
     case Result::Team1Forfeit:
     case Result::Team2Forfeit:
@@ -168,7 +171,7 @@ std::string ZBMatch::GetCurrentMatchResultText() const
 std::string ZBMatch::GetCurrentSituationText() const
 {
     if (matchType == Type::aITargetChase)
-        return fmt::format("{} RUNS FROM {} BALLS", RunsToWin(), BallsLeft());
+        return fmt::format("{} FROM {}", Counted(RunsToWin(), "RUNS"), Counted(BallsLeft(), "BALLS"));
     if (matchType == Type::slogFest)
         return SlogfestSummary(innings[0]);
     if (!IsHeadToHead())
@@ -178,7 +181,7 @@ std::string ZBMatch::GetCurrentSituationText() const
     const int lead = scoreOf(GetPlayerParticipant()) - scoreOf(GetOpponentParticipant());
     if (lead == 0)
         return "Scores tied";
-    return lead > 0 ? fmt::format("Leading by {} runs", lead) : fmt::format("Behind by {} runs", -lead);
+    return (lead > 0 ? "Leading by " : "Behind by ") + Counted(std::abs(lead), "runs");
 }
 
 } // namespace luminars

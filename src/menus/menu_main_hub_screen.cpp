@@ -5,7 +5,6 @@
 #include "core/zb_util.h"
 #include "data/sheet_series.h"
 #include "data/sheet_trophies.h"
-#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "menus/ftue_controller.h"
 #include "menus/menu_system_controller.h"
@@ -16,6 +15,7 @@
 #include "menus/three_dee_controller.h"
 #include "menus/ui_news_small.h"
 #include "meta/session_clock.h"
+#include "meta/zb_battlepass_data.h"
 #include "meta/zb_battlepass_progress.h"
 #include "meta/zb_quickmatch_format.h"
 #include "meta/zb_series.h"
@@ -120,7 +120,6 @@ private:
 
     // Owns the answers that the latest refresh is waiting for.
     Scope refresh;
-    Scope seasonEnd;
     Job notificationShown;
     bool isPromptComing = false;
     bool hasAutoRedirectedToInventory = false;
@@ -388,6 +387,12 @@ void Menu_MainHubScreen::OpenHub()
         ShowBattlepass();
         CheckDailyReward();
     }));
+    ZBDailyRewardData::OnNewDay.Subscribe(refresh, [this] { CheckDailyReward(); });
+    // As a season ends or begins, or a quest session, under the player's eyes, the button follows.
+    ZBBattlepassData::OnChanged.Subscribe(refresh, [this] {
+        ShowBattlepass();
+        ZBBackend::GetServerTime(refresh.Guard([this](DateTime date) { UpdateTime(date); }));
+    });
     // The inventory may still be on its way.
     ZBBackend::onInventoryLoaded.Subscribe(refresh, [this](const auto&) {
         CheckAttention();
@@ -461,16 +466,6 @@ void Menu_MainHubScreen::ShowBattlepass()
         return;
     Log::Info("Current battle pass: {}", season->id);
     battlepass->Set(season, [season] { Menus().GoToBattlepass(season, season->quests.HasClaimableQuest()); });
-    // As a season ends or begins under the player's eyes, the button follows.
-    seasonEnd.Clear();
-    const int64_t session = ZBBattlepassProgress::GetSessionNumber(Clock::UtcNow());
-    seasonEnd.EveryStep([this, session, steps = 0]() mutable {
-        if (++steps % Clock::stepsPerSecond != 0 || ZBBattlepassProgress::GetSessionNumber(Clock::UtcNow()) == session)
-            return true;
-        ZBBackend::GetServerTime(refresh.Guard([this](DateTime date) { UpdateTime(date); }));
-        Progress().battlepass.DownloadBattlepassData(refresh.Guard([this] { ShowBattlepass(); }));
-        return false;
-    });
 }
 
 void Menu_MainHubScreen::CheckDailyReward()

@@ -16,6 +16,7 @@
 #include "menus/squad/ui_battlepass_button.h"
 #include "menus/three_dee_controller.h"
 #include "meta/session_clock.h"
+#include "meta/zb_battlepass_data.h"
 #include "meta/zb_battlepass_progress.h"
 #include "meta/zb_pack.h"
 #include "meta/zb_quickmatch_format.h"
@@ -313,6 +314,8 @@ void Menu_Season::OpenHub()
         ShowBattlepass();
         areTutorialsDue = true;
     }));
+    // A new quest session, or a season that ends or begins, while the hub is open.
+    ZBBattlepassData::OnChanged.Subscribe(refresh, [this] { ShowBattlepass(); });
 }
 
 void Menu_Season::ShowClub()

@@ -234,7 +234,7 @@ void Menu_Social::OnAddFriendPopup()
     if (ZBBackend::friends && Count(*ZBBackend::friends) >= limit) {
         ZBAnalytics::TrackEvent("Social_AddFriend_TooMany", {{"matchCount", ZBMainData::file->userData.matchesPlayed}});
         Menus().Tell("Friends list full",
-                     fmt::format("Max {} friends.\nRemove existing friends to add new ones", limit));
+                     "Max " + Counted(limit, "friends") + ".\nRemove existing friends to add new ones");
         return;
     }
     popupAddFriend->Open();

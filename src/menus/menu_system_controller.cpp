@@ -10,6 +10,7 @@
 #include "menus/shower_controller.h"
 #include "menus/squad/ui_house_ad_card.h"
 #include "menus/three_dee_controller.h"
+#include "meta/rollovers.h"
 #include "platform/platform.h"
 #include "widgets/ui_currency_button.h"
 #include "widgets/zb_menu_audio.h"
@@ -69,6 +70,9 @@ void MenuSystemController::Start()
 void MenuSystemController::Update()
 {
     PresentNextPack();
+    // Until everything is loaded the start-up refreshes the records itself, and a starting match writes the save.
+    if (hasGameLoaded && !IsStartingMatch())
+        Rollovers::Step();
 }
 
 void MenuSystemController::SetMute()

@@ -108,16 +108,49 @@ void ZBBattlepassData::CheckScheduleNotifications()
     }
 }
 
+bool ZBBattlepassData::IsKept(const ZBBattlepassProgress& progress) const
+{
+    return std::ranges::any_of(progresses, [&](const auto& kept) { return kept.get() == &progress; });
+}
+
+bool ZBBattlepassData::IsRefreshDue(DateTime now) const
+{
+    if (eventInfo.seasons.empty())
+        return false;
+    const auto isCurrentNow = [now](const ZBBattlepassBPInfo& season) {
+        return season.HasReadableDates() && season.GetStartTime() < now && now < season.GetEndTime();
+    };
+    // The choice that GetCurrentPass would make at that time.
+    std::optional<std::string> currentNow;
+    if (currentPass && isCurrentNow(*currentPass)) {
+        currentNow = currentPass->id;
+    } else if (const auto found = std::ranges::find_if(eventInfo.seasons, isCurrentNow);
+               found != eventInfo.seasons.end()) {
+        currentNow = found->id;
+    }
+    const auto current = GetCurrentPass();
+    if (currentNow != (current ? std::optional(current->id) : std::nullopt))
+        return true;
+    const auto record = current ? GetPass(current->id) : nullptr;
+    if (record && record->CheckNewDay(ZBBattlepassProgress::GetSessionNumber(now)))
+        return true;
+    return std::ranges::any_of(progresses, [&](const auto& progress) {
+        return progress != record && HasEnded(*progress, now);
+    });
+}
+
 void ZBBattlepassData::Refresh(DateTime now)
 {
+    const std::vector<std::shared_ptr<ZBBattlepassProgress>> before = progresses;
     const auto current = GetCurrentProgress();
     // The fetched time decides, as it does for the current season: a wrong device clock must not cost a record.
     std::erase_if(progresses, [&](const auto& progress) {
         return progress != current && HasEnded(*progress, ZBBackend::lastCachedServerTime);
     });
-    if (current)
-        current->UpdateTime(now);
+    const bool isNewSession = current && current->UpdateTime(now);
     ZBMainData::SaveFile();
+    if (isNewSession || progresses != before)
+        OnChanged.Raise();
 }
 
 bool ZBBattlepassData::HasEnded(const ZBBattlepassProgress& progress, DateTime now) const

@@ -13,6 +13,9 @@ class ZBBattlepassProgress;
 // The seasons of the battle pass and the player's records of them. No season is current before the first refresh.
 class ZBBattlepassData {
 public:
+    // A refresh has changed the loaded save's records: a season's record went or came, or new quests were drawn.
+    static inline Event<> OnChanged;
+
     std::vector<std::shared_ptr<ZBBattlepassProgress>> progresses;
     std::string notifyNewQuests;
     std::string notifyNewQuests2;
@@ -33,6 +36,11 @@ public:
     std::shared_ptr<ZBBattlepassProgress> GetPass(std::string_view id) const;
     // Made on first use. Null when no season is current.
     std::shared_ptr<ZBBattlepassProgress> GetCurrentProgress();
+    // The record is still one of this save's. A refresh drops the record of a season that has ended.
+    bool IsKept(const ZBBattlepassProgress& progress) const;
+    // At that time a refresh would change the records: another season is current, a new quest session has begun, or
+    // a kept record's season has ended. False before the first list is delivered.
+    bool IsRefreshDue(DateTime now) const;
 
     // Reminds the player of the next two quest sessions.
     void CheckScheduleNotifications();

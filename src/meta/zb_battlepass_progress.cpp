@@ -158,20 +158,21 @@ DateTime ZBBattlepassProgress::GetDayExpiryTime(DateTime time)
     return QuestSessions().NextStart(time);
 }
 
-void ZBBattlepassProgress::UpdateTime(DateTime time)
+bool ZBBattlepassProgress::UpdateTime(DateTime time)
 {
     lastTime = time;
     const int64_t session = GetSessionNumber(time);
     Log::Info("Current session number: {} vs loaded session number: {}", session, lastSessionNumber);
     if (!CheckNewDay(session)) {
         ZBMainData::SaveFile();
-        return;
+        return false;
     }
 
     lastSessionNumber = session;
     GenerateNewDailyQuests();
     ZBMainData::file->progressData.battlepass.CheckScheduleNotifications();
     ZBMainData::SaveFile();
+    return true;
 }
 
 void ZBBattlepassProgress::GenerateQuests()

@@ -65,8 +65,8 @@ public:
     // The start of the next session.
     static DateTime GetDayExpiryTime(DateTime time);
     bool CheckNewDay(int64_t sessionNumber) const { return sessionNumber != lastSessionNumber; }
-    // In a new session, draws new daily quests and saves.
-    void UpdateTime(DateTime time);
+    // In a new session, draws new daily quests and saves. True when it did.
+    bool UpdateTime(DateTime time);
 
     // Fills the quest book of a new record.
     void GenerateQuests();

@@ -45,6 +45,9 @@ struct DailyRewardPrizes {
 // Answers from the backend go to the record of the save that is loaded when they arrive.
 class ZBDailyRewardData {
 public:
+    // The wait for the next day has ended in the loaded save: whatever offers the day looks again.
+    static inline Event<> OnNewDay;
+
     // `Failed` means that the backend could not be reached.
     enum class ClaimReason { Success, NeedToWait, AlreadyClaimed, WrongLevel, Failed };
     NESTED_ENUM(ClaimReason, Success, NeedToWait, AlreadyClaimed, WrongLevel, Failed)

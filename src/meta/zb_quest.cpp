@@ -10,8 +10,8 @@ std::string ZBQuest::GetReadableText() const
 {
     const std::string amountText = std::to_string(amount);
     if (ContainsText(req.description, "#"))
-        return ReplaceAll(ReplaceAll(req.description, "#", filter), "@", amountText);
-    return ReplaceAll(req.description, "@", filter.empty() ? amountText : filter);
+        return FillCount(ReplaceAll(req.description, "#", filter), "@", amountText);
+    return FillCount(req.description, "@", filter.empty() ? amountText : filter);
 }
 
 std::string ZBQuest::ToString() const

@@ -99,7 +99,8 @@ Record ZBQuestsProgress::GetProgression(const ZBQuest& quest, const ZBBattlepass
 
 void ZBQuestsProgress::EvaluateMatchQuestProgression(const ZBMatch& match)
 {
-    FindUpdateProgression(DistinctQuests(), match);
+    FindUpdateProgression(dailyQuests, match);
+    FindUpdateProgression(permanentQuests, match);
 }
 
 void ZBQuestsProgress::FindUpdateProgression(const std::vector<ZBQuest>& list, const ZBMatch& match)
@@ -107,7 +108,8 @@ void ZBQuestsProgress::FindUpdateProgression(const std::vector<ZBQuest>& list, c
     for (const ZBQuest& quest : list) {
         const int gain = match.GetQuestProgression(quest);
         if (const Record record = gain > 0 ? GetProgression(quest) : nullptr) {
-            SetProgression(*record, gain, true);
+            // A match adds what it did, where a key only raises.
+            record->progression = SaturatingAdd(record->progression, gain);
             Log::Info("Progressed: {} [{} / {}]", quest.id, record->progression, quest.amount);
         }
     }
@@ -125,8 +127,10 @@ void ZBQuestsProgress::SetQuestProgress(const std::string& req, int amount)
 
 void ZBQuestsProgress::SetProgressionsForAllQuestsMatching(const std::string& req, int amount, bool increment)
 {
-    for (const ZBQuest& quest : DistinctQuests())
-        CheckSetProgression(quest, req, amount, increment);
+    for (const auto* list : {&permanentQuests, &dailyQuests}) {
+        for (const ZBQuest& quest : *list)
+            CheckSetProgression(quest, req, amount, increment);
+    }
 }
 
 void ZBQuestsProgress::CheckSetProgression(const ZBQuest& quest, const std::string& req, int amount, bool increment)
@@ -139,7 +143,7 @@ void ZBQuestsProgress::CheckSetProgression(const ZBQuest& quest, const std::stri
 
 void ZBQuestsProgress::SetProgression(ZBQuestProgression& record, int amount, bool increment)
 {
-    record.progression = increment ? SaturatingAdd(record.progression, amount) : amount;
+    record.progression = increment ? std::max(record.progression, amount) : amount;
 }
 
 bool ZBQuestsProgress::CanClaimQuest(const ZBQuestProgression& record) const
@@ -190,18 +194,6 @@ void ZBQuestsProgress::AfterLoad()
 {
     std::erase(progressions, nullptr);
     std::erase(completedProgressions, nullptr);
-}
-
-std::vector<ZBQuest> ZBQuestsProgress::DistinctQuests() const
-{
-    std::vector<ZBQuest> quests;
-    for (const auto* list : {&dailyQuests, &permanentQuests}) {
-        for (const ZBQuest& quest : *list) {
-            if (!Lists(quests, &quest))
-                quests.push_back(quest);
-        }
-    }
-    return quests;
 }
 
 } // namespace luminars

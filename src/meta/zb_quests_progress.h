@@ -37,7 +37,8 @@ public:
     Record GetProgression(const std::string& questId, const ZBBattlepassProgress* progress = nullptr);
     Record GetProgression(const ZBQuest& quest, const ZBBattlepassProgress* progress = nullptr);
 
-    // A match or a key advances a quest once, even one that is in both lists.
+    // A match adds to a quest in each list that holds it, daily first. A key goes through the long-term quests
+    // first: a raise keeps the larger of the progress and the amount (every key is sent with 1), a set takes it.
     void EvaluateMatchQuestProgression(const ZBMatch& match);
     void FindUpdateProgression(const std::vector<ZBQuest>& list, const ZBMatch& match);
     void IncrementQuestProgress(const std::string& req, int amount);
@@ -55,10 +56,6 @@ public:
     std::string ToString() const;
 
     void AfterLoad();
-
-private:
-    // The daily quests, then the permanent ones, each once.
-    std::vector<ZBQuest> DistinctQuests() const;
 
     FIELDS(ZBQuestsProgress, dailyQuests, permanentQuests, progressions, completedProgressions)
 };

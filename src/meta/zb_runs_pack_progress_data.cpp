@@ -59,11 +59,21 @@ std::vector<const ZBPack*> ZBRunsPackProgressData::GetPacksAvailable() const
     return {};
 }
 
+bool ZBRunsPackProgressData::IsSessionDue(DateTime now) const
+{
+    // Without a length there is no next session to wait for, only the check that the popup makes as it opens.
+    const SessionClock sessions(ZBServerSettings::HOURS_IN_RUNSPACK);
+    if (sessions.Length().ticks <= 0)
+        return false;
+    return CheckSession(sessions.NumberAt(now)) || lastSessionNumber == 0;
+}
+
 void ZBRunsPackProgressData::ResetQuickmatches(int64_t newSessionNumber)
 {
     lastSessionNumber = newSessionNumber;
     packLevel = 0;
     ZBMainData::SaveFile();
+    OnSessionChanged.Raise();
 }
 
 void ZBRunsPackProgressData::GetRefreshSession(std::function<void(const RunsPackRefreshEvent&)> onSessionRefresh)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/date_time.h"
+#include "engine/base/event.h"
 #include "engine/base/fields.h"
 
 #include <functional>
@@ -22,6 +23,9 @@ struct RunsPackRefreshEvent {
 // A meter that fills with the player's runs and pays a pack. Each pack of a session takes more runs than the last.
 class ZBRunsPackProgressData {
 public:
+    // A new session has put the requirement back in the loaded save: whatever shows the meter reads it again.
+    static inline Event<> OnSessionChanged;
+
     // The runs on the meter.
     int xp = 0;
     // How many matches the player had played when runs were last added.
@@ -50,6 +54,8 @@ public:
     // Known after a session check.
     DateTime GetNextSessionTime() const { return nextSessionStart; }
     bool CheckSession(int64_t sessionNumber) const { return sessionNumber != lastSessionNumber; }
+    // A session check would start a new session at that time. Never with sessions of no length.
+    bool IsSessionDue(DateTime now) const;
     // Saves.
     void ResetQuickmatches(int64_t newSessionNumber);
     // Asks for the server time and starts a new session in the loaded save if one is due.

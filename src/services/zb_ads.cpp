@@ -17,8 +17,13 @@ using platform::AdNotice;
 constexpr float secondsBeforeFirstLoad = 0.2f;
 
 struct State {
-    Scope subscriptions;
-    // The callbacks of the rewarded advertisement being shown.
+    // The service's notices are heard once, from the first start on.
+    Scope notices;
+    bool isListening = false;
+    // Every start adds one handler of the "initialised" notice.
+    Scope starts;
+    // The callbacks of the rewarded advertisement being shown. The failure action stays until the next showing
+    // replaces it.
     Action onComplete;
     Action onSkipped;
 } state;
@@ -72,7 +77,7 @@ void OnRewardedNotice(AdNotice notice)
         break;
     case AdNotice::DisplayFailed:
         Log::Info("OnRewardedAdFailedToDisplayEvent");
-        Invoke(std::exchange(state.onSkipped, {}));
+        Invoke(state.onSkipped);
         break;
     case AdNotice::RewardReceived:
         if (const Action onComplete = std::exchange(state.onComplete, {})) {
@@ -89,15 +94,15 @@ void OnRewardedNotice(AdNotice notice)
 
 void ZBAds::Initialize()
 {
-    state.subscriptions.Clear();
-    Service().OnInitialized.Subscribe(state.subscriptions,
-                                      [] { state.subscriptions.After(secondsBeforeFirstLoad, LoadAds); });
-    Service().OnNotice.Subscribe(state.subscriptions, [](AdKind kind, AdNotice notice) {
-        if (kind == AdKind::Rewarded)
-            OnRewardedNotice(notice);
-        else
-            OnInterstitialNotice(notice);
-    });
+    Service().OnInitialized.Subscribe(state.starts, [] { state.starts.After(secondsBeforeFirstLoad, LoadAds); });
+    if (!std::exchange(state.isListening, true)) {
+        Service().OnNotice.Subscribe(state.notices, [](AdKind kind, AdNotice notice) {
+            if (kind == AdKind::Rewarded)
+                OnRewardedNotice(notice);
+            else
+                OnInterstitialNotice(notice);
+        });
+    }
     Service().Initialize(platform::Get().settings.adApplicationKey, MPCenter::PlayerID);
     isReady = true;
 }

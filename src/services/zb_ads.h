@@ -7,7 +7,8 @@ namespace luminars {
 // Keeps one interstitial and one rewarded advertisement loaded, and shows them.
 class ZBAds {
 public:
-    // Starts the service, which loads the advertisements a moment later. It may be called again.
+    // Starts the service, which loads the advertisements a moment later. The menu calls it after every load of its
+    // scene, and each call adds one more handler of the service's notice that it is ready.
     static void Initialize();
     static void LoadAds();
     static void LoadInterstitial();

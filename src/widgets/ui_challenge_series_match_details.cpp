@@ -4,6 +4,7 @@
 #include "core/game_flow.h"
 #include "core/zb_main_data.h"
 #include "data/sheet_series.h"
+#include "engine/base/text.h"
 #include "match/download_match_data.h"
 #include "meta/zb_series_progress.h"
 #include "widgets/ui_challenge_series_button.h"
@@ -174,9 +175,9 @@ void UIChallengeSeriesMatchDetails::Set(const ZBMatchData& match, std::shared_pt
     if (const ZBSeries* series = scp->GetSeries())
         imgSeriesLogo->SetPicture(SeriesLogoPicture(*series));
     txtMatchTitle->SetPlainText(match.GetMatchTitle());
-    txtTarget->SetText(fmt::format("Chase {} in {} balls",
+    txtTarget->SetText(fmt::format("Chase {} in {}",
                                    theme::Colored(std::to_string(match.GetTargetByDifficulty()), color::good),
-                                   match.GetBallsByDifficulty()));
+                                   Counted(match.GetBallsByDifficulty(), "balls")));
     progress->SetProgress(currentIndex + 1, Count(matches), currentIndex + 1);
     btnPlay->SetInteractable(scp->CanPlayMatch(match));
     btnPrev->SetInteractable(currentIndex > 0);

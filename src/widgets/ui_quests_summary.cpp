@@ -71,6 +71,7 @@ UIQuestItem::UIQuestItem()
                  .Grow(),
              ui::Column(theme::Subheading().TextSize(40).CenterText().BIND(txtScore),
                         theme::PrimaryButton("Claim").MinWidth(0).Size(endWidth, theme::tapSize).BIND(btnClaim),
+                        theme::Caption("Claim after the match").Tint(color::good).CenterText().BIND(claimLater),
                         theme::IconDisc("check", color::good).BIND(tick),
                         ui::Row(ui::Icon("lock", 32, color::quiet),
                                 ui::Make<UITimerLabel>(UITimerLabel::Look::Bare).BIND(lockedTimeTimer))
@@ -84,6 +85,7 @@ UIQuestItem::UIQuestItem()
 void UIQuestItem::Set(Record record, std::function<void(Record)> onClick)
 {
     progression = std::move(record);
+    canClaimHere = onClick != nullptr;
     btnClaim->SetOnClick([this, onClick = std::move(onClick)] {
         if (progression && IsClaimable(*progression))
             Invoke(onClick, progression);
@@ -99,7 +101,8 @@ void UIQuestItem::Refresh()
         return;
 
     const bool isAvailable = progression->IsAvailable();
-    btnClaim->SetActive(IsClaimable(*progression));
+    btnClaim->SetActive(canClaimHere && IsClaimable(*progression));
+    claimLater->SetActive(!canClaimHere && IsClaimable(*progression));
     txtTitle->SetText(quest->GetReadableText());
     txtTitle->alpha = isAvailable && !progression->isClaimed ? 1 : finishedAlpha;
     txtXP->SetText(std::to_string(quest->xp));
@@ -259,9 +262,11 @@ void UIQuestsSummary::SetQuestProgress(const std::shared_ptr<ZBBattlepassProgres
     const auto rows = ui::PopulateUIList<UIQuestItem>(list, Count(quests));
     for (int i = 0; i < Count(rows); ++i) {
         UIQuestItem& row = *rows[i];
-        row.Set(progress->quests.GetProgression(quests[i]), [this, progress, &row](const UIQuestItem::Record& record) {
+        auto onClaim = [this, progress, &row](const UIQuestItem::Record& record) {
             Claim(*progress, record, row.btnClaim->CanvasPosition());
-        });
+        };
+        row.Set(progress->quests.GetProgression(quests[i]),
+                isInteractive ? std::function<void(UIQuestItem::Record)>(onClaim) : nullptr);
     }
 }
 

@@ -18,12 +18,14 @@ public:
 
     UIQuestItem();
 
-    // `onClick` runs only if the quest can be claimed at the moment of the press.
+    // `onClick` runs only if the quest can be claimed at the moment of the press. Without it the row is only read:
+    // a finished quest says that it waits, and there is no button.
     void Set(Record record, std::function<void(Record)> onClick);
     // Shows the same quest as it stands now.
     void Refresh();
 
     Handle<ui::Button> btnClaim;
+    Handle<ui::Label> claimLater;
     Handle<ui::Label> txtTitle;
     Handle<ui::Label> txtScore;
     Handle<ui::Label> txtXP;
@@ -34,6 +36,7 @@ public:
 
 private:
     Record progression;
+    bool canClaimHere = true;
 };
 
 // The quests of the running season. It has no background, and is empty each time it is switched on, until it is set.
@@ -65,6 +68,7 @@ public:
     void SetQuestCurrencyFlyTo(Vec2 canvasPoint) { flyTo = canvasPoint; }
     void Reset();
 
+    // While it is off a press claims nothing, so the rows it makes offer no claim button.
     bool isInteractive = true;
     // Where claimed XP flies to, on the canvas.
     Vec2 flyTo{};

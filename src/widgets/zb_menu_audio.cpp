@@ -1,6 +1,5 @@
 #include "widgets/zb_menu_audio.h"
 
-#include "core/zb_main_data.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/button.h"
 
@@ -40,8 +39,8 @@ void ZBMenuAudio::OnAttach()
     instance = this;
     for (const Sfx sfx : art::MenuSounds())
         sources[sfx] = art::AddSoundSource(GetNode(), sfx);
-    // Until there is a save, nobody knows whether the player wants sound.
-    OnToggleMuteHappened(!ZBMainData::file || ZBMainData::file->userData.gameSettings.isMuteSFX);
+    // Silent until the start-up flow applies the saved setting.
+    OnToggleMuteHappened(true);
     sources[Sfx::MenuMusic]->playsOnEnable = true;
     Music();
 }

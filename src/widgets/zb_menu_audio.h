@@ -11,7 +11,8 @@ namespace luminars {
 // which does nothing in a scene without this component. Every button ticks by itself.
 class ZBMenuAudio : public Component {
 public:
-    // Adds a child node with the component, which takes the saved mute setting and starts the music.
+    // Adds a child node with the component, which starts the music with every sound muted; the start-up flow then
+    // applies the saved setting.
     static ZBMenuAudio& AddTo(Node& parent);
     // The one made last, or null.
     static ZBMenuAudio* Instance();

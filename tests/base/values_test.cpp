@@ -49,6 +49,41 @@ TEST(Text, ParsesOnlyWholeNumbers)
         EXPECT_EQ(ParseFloat(text), std::nullopt) << text;
 }
 
+TEST(Text, CountsReadInTheSingularOnlyAfterOne)
+{
+    // Each word that the game counts, in the plural and in the singular, and some that only look like plurals.
+    const std::string words =
+        "runs:run RUNS:RUN wickets:wicket balls:ball Balls:Ball BALLS:BALL overs:over matches:match "
+        "Matches:Match Runs:Run fours:four Fours:Four sixes:six Sixes:Six teams:team tokens:token "
+        "friends:friend centuries:century half-centuries:half-century boundaries:boundary times:time "
+        "ones:one players:player stars:star series:series XP:XP is:is less:less";
+    for (const std::string& pair : Split(words, ' ')) {
+        const std::vector<std::string> both = Split(pair, ':');
+        const std::string& plural = both[0];
+        const std::string& singular = both[1];
+        EXPECT_EQ(Counted(1, plural), "1 " + singular);
+        EXPECT_EQ(Counted(2, plural), "2 " + plural);
+        EXPECT_EQ(Counted(0, plural), "0 " + plural);
+        EXPECT_EQ(CountWord(11, plural), plural);
+    }
+
+    const std::tuple<const char*, const char*, const char*> filled[] = {
+        {"Win with @ wickets", "1", "Win with 1 wicket"},
+        {"Win with @ wickets", "2", "Win with 2 wickets"},
+        {"Win with @ balls to spare", "1", "Win with 1 ball to spare"},
+        {"Score @ half-centuries in an inning", "1", "Score 1 half-century in an inning"},
+        {"Hit @ boundaries in a row", "1", "Hit 1 boundary in a row"},
+        {"Play @ matches.", "1", "Play 1 match."},
+        {"Post a total of @", "1", "Post a total of 1"},
+        {"Score @ runs", "1,000", "Score 1,000 runs"},
+        {"Score @ runs", "11", "Score 11 runs"},
+        {"Players from @", "India", "Players from India"},
+    };
+    for (const auto& [text, count, expected] : filled)
+        EXPECT_EQ(FillCount(text, "@", count), expected);
+    EXPECT_EQ(FillCount("Play {} matches", "{}", 1), "Play 1 match");
+}
+
 TEST(Text, TreatsUtf8AsCharacters)
 {
     EXPECT_EQ(ToUpper("zoë ÷ 5"), "ZOË ÷ 5");

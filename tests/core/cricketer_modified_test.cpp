@@ -140,7 +140,7 @@ TEST_F(CardTest, MatchBooksOnlyThePlayersOwnInnings)
     EXPECT_EQ(card.GetStatsText(), "No matches played");
     Squad().MatchComplete(*match);
     EXPECT_EQ(card.GetStatsText(),
-              "1 Matches\n64 Runs\n64*(40) High score\n64.00 Average\n160.00 Strike rate\n1 half-centuries");
+              "1 Match\n64 Runs\n64*(40) High score\n64.00 Average\n160.00 Strike rate\n1 half-century");
     EXPECT_EQ(card.xp, match->GetCricketerXP(card.id));
 }
 

@@ -18,6 +18,7 @@ check() {
 }
 
 check 1 'is cut short' 'audit'
+check 1 'reads "1 runs": a count of 1 takes the singular' 'audit'
 check 1 'FAILED at -:2: expect "Missing"' 'wait 1' 'expect "Missing"'
 check 1 '"Complain"' 'expect #nothing'
 check 1 'is on the screen' 'absent "Broken"'

@@ -30,6 +30,7 @@ TEST_F(Auditing, NamesEachKindOfFaultUnlessItIsBehindAPopup)
         {"picture that is missing", [] { return Stack(Picture("nothing")); }},
         {"icon that is missing", [] { return Stack(Icon("nothing")); }},
         {"too small to read", [] { return Stack(Stack(Words().Size(300, 50)).DesignSize(1200, 200).Width(300)); }},
+        {"a count of 1 takes the singular", [] { return Stack(Text("Won by 1 runs", {})); }},
     };
     for (const auto& [fault, build] : cases) {
         canvas->DestroyChildren();
@@ -51,6 +52,27 @@ TEST_F(Auditing, LetsSmallPrintPassOnlyWhereItRepeatsWhatReads)
     canvas->DestroyChildren();
     canvas->Add(Stack(Text("Several words that go on", {.size = 30, .minSize = 8}).Size(200, 50)));
     EXPECT_THAT(drive::Audit(), testing::ElementsAre(testing::HasSubstr("too small to read")));
+}
+
+TEST_F(Auditing, FindsACountOfOneBeforeAPlural)
+{
+    const std::pair<const char*, const char*> wrong[] = {
+        {"India won by 1 wickets", "\"1 wickets\""}, {"1 RUNS FROM\n6 BALLS", "\"1 RUNS\""},
+        {"<b>1</b> Matches", "\"1 Matches\""},       {"Score 1 half-centuries", "\"1 half-centuries\""},
+        {"Hit 2 fours and 1 sixes", "\"1 sixes\""},
+    };
+    for (const auto& [text, fault] : wrong) {
+        canvas->DestroyChildren();
+        canvas->Add(Stack(Text(text, {})));
+        EXPECT_THAT(drive::Audit(), testing::ElementsAre(testing::HasSubstr(fault))) << text;
+    }
+    // Other numbers, a 1 inside a number, a score, a code or a name, and what is no plural.
+    for (const char* text : {"1 run from 1 ball", "21 runs", "0 wickets", "11 players", "1.1 overs", "1,001 runs",
+                             "5/1 runs", "S1 matches", "1 of 8 teams", "1 is left", "1 series", "1 Gold", "1 XP"}) {
+        canvas->DestroyChildren();
+        canvas->Add(Stack(Text(text, {})));
+        EXPECT_THAT(drive::Audit(), testing::IsEmpty()) << text;
+    }
 }
 
 TEST_F(Auditing, TargetsPickByNameIndexPathAndWholeWords)

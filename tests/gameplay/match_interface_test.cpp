@@ -246,6 +246,24 @@ TEST_F(MatchInterface, ABatterOutWithoutFacingHasAStrikeRateOfZero)
     EXPECT_TRUE(Reads("#howOut", "c & b " + bowler->PrefName()));
 }
 
+TEST_F(MatchInterface, AnOutBattersCountsReadInTheSingularAfterOne)
+{
+    OpenAtTheCrease();
+    const std::pair<int, std::vector<const char*>> cases[] = {
+        {1, {"1 Ball Faced", "1 Four", "1 Six"}},
+        {2, {"2 Balls Faced", "2 Fours", "2 Sixes"}},
+    };
+    for (const auto& [count, texts] : cases) {
+        UI().Popup(popup::BatterOut{.ballsFaced = count, .fours = count, .sixes = count});
+        robot.Wait(1);
+        EXPECT_TRUE(Reads("#ballsFaced", texts[0])) << count;
+        EXPECT_TRUE(Reads("#fours", texts[1])) << count;
+        EXPECT_TRUE(Reads("#sixes", texts[2])) << count;
+        UI().DismissAll();
+        robot.Wait(0.5f);
+    }
+}
+
 TEST_F(MatchInterface, TheBowlButtonIsThereForEachDeliveryOfThePlayers)
 {
     OpenAtTheCrease({.bowlInsteadOfBat = true});

@@ -128,8 +128,11 @@ TEST_F(MatchDefinition, RewardsFollowTheResultAndThePackPaysEachOnce)
 {
     const ZBMatchData definition{
         .rewardXP = 5, .rewardCash = 100, .rewardGold = 2, .rewardCashLose = 10, .rewardBattlepassXPForWin = 7};
+    // The first result asked for fixes the list; a copy starts without it.
     EXPECT_THAT(Amounts(definition.GetRewards(false)), ElementsAre("5 MetaXP", "10 CR", "2 GD"));
-    EXPECT_THAT(Amounts(definition.GetRewards(true)), ElementsAre("5 MetaXP", "100 CR", "2 GD"));
+    EXPECT_THAT(Amounts(definition.GetRewards(true)), ElementsAre("5 MetaXP", "10 CR", "2 GD"));
+    EXPECT_THAT(Amounts(DownloadMatchData::MakeCopyOfMatchData(definition)->GetRewards(true)),
+                ElementsAre("5 MetaXP", "100 CR", "2 GD"));
 
     // Only the backend has the template.
     EXPECT_EQ(definition.GetMatchRewardPack(true), nullptr);

@@ -175,7 +175,63 @@ TEST_F(MatchScoring, AForfeitIsFinalAndCannotUndoAResult)
     Play(*match, {6});
     Record(*match, 4);
     match->ForfeitMatch(false);
-    EXPECT_EQ(match->GetCurrentMatchResultText(), "You scored 10-0 in 2 balls, with 1 sixes and 1 fours");
+    EXPECT_EQ(match->GetCurrentMatchResultText(), "You scored 10-0 in 2 balls, with 1 six and 1 four");
+}
+
+TEST_F(MatchScoring, EveryCountInItsTextsReadsRightWithOneAndTwo)
+{
+    const auto played = [](std::shared_ptr<ZBMatch> match, const std::vector<int>& balls) {
+        Play(*match, balls);
+        return match;
+    };
+    // The opponent bats first, over three balls.
+    const auto headToHead = [&](int theirs, const std::vector<int>& mine) {
+        auto match = HeadToHead(3);
+        for (const int runs : {theirs, 0, 0})
+            match->PlayOpponentBall(runs, ZBMatch::BallResult::Runs);
+        return played(match, mine);
+    };
+    const auto slogFest = [&](const std::vector<int>& balls) {
+        return played(Begin(Definition(0, 6, Type::slogFest)), balls);
+    };
+    const auto result = [](const std::shared_ptr<ZBMatch>& match) {
+        // Without the winner's name, which differs from match to match.
+        const std::string text = match->GetCurrentMatchResultText();
+        return text.substr(text.find(" won by ") + 1);
+    };
+    const auto outThenFour = [](int wickets) {
+        std::vector<int> balls(wickets, bowled);
+        balls.push_back(4);
+        return balls;
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {result(played(Chase(4, 12), outThenFour(9))), "won by 1 wicket"},
+        {result(played(Chase(4, 12), outThenFour(8))), "won by 2 wickets"},
+        // The target is one more than the opponent made.
+        {result(played(Chase(3, 2), {1, 0})), "won by 1 run"},
+        {result(played(Chase(4, 2), {1, 0})), "won by 2 runs"},
+        {result(played(Defend(3, 2), {1, 0})), "won by 1 run"},
+        {result(played(Defend(4, 2), {1, 0})), "won by 2 runs"},
+        {result(headToHead(2, {1, 1, 1})), "won by 1 run"},
+        {result(headToHead(2, {2, 1, 1})), "won by 2 runs"},
+        {played(Chase(2, 2), {1})->GetCurrentSituationText(), "1 RUN FROM 1 BALL"},
+        {played(Chase(4, 4), {1, 1})->GetCurrentSituationText(), "2 RUNS FROM 2 BALLS"},
+        {headToHead(1, {1, 1})->GetCurrentSituationText(), "Leading by 1 run"},
+        {headToHead(1, {1, 2})->GetCurrentSituationText(), "Leading by 2 runs"},
+        {headToHead(2, {1})->GetCurrentSituationText(), "Behind by 1 run"},
+        {headToHead(3, {1})->GetCurrentSituationText(), "Behind by 2 runs"},
+        {slogFest({6})->GetCurrentSituationText(), "You scored 6-0 in 1 ball, with 1 six and 0 fours"},
+        {slogFest({4, 6})->GetCurrentSituationText(), "You scored 10-0 in 2 balls, with 1 six and 1 four"},
+        {slogFest({6, 6, 4, 4})->GetCurrentSituationText(), "You scored 20-0 in 4 balls, with 2 sixes and 2 fours"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(text, expected);
+
+    ZBMatchData definition = Definition(10, 6);
+    definition.reqStar = {"wickets;1", "wickets;2", "balls;1"};
+    EXPECT_EQ(definition.GetStarRequirements(0), "Win with 1 wicket");
+    EXPECT_EQ(definition.GetStarRequirements(1), "Win with 2 wickets");
+    EXPECT_EQ(definition.GetStarRequirements(2), "Win with 1 ball to spare");
 }
 
 TEST_F(MatchScoring, ObjectivesMeasureThePlayersInnings)

@@ -70,8 +70,8 @@ TEST_F(CurrencyScreens, AVideoOfferShowsNoPriceAndTheCornerFollowsThePlayersXp)
     EXPECT_EQ(corner->currencyXP->text->GetText(), User().GetLevelXPNumbers());
 }
 
-// The offers are keyed by id, which says nothing of where the store wants them.
-TEST_F(CurrencyScreens, TheTokenOffersComeInTheStoresOrderWhateverTheirIds)
+// The rows follow the store's table, which is keyed by id, whatever positions the offers carry.
+TEST_F(CurrencyScreens, TheTokenOffersComeInTheOrderOfTheStoresTable)
 {
     Start();
     auto& shop = ShowShop(robot);
@@ -79,16 +79,16 @@ TEST_F(CurrencyScreens, TheTokenOffersComeInTheStoresOrderWhateverTheirIds)
     ZBBackend::GetStoreItems(ZBBackend::StoreEvent, [&](const StorePackData& delivered) { store = delivered; });
     robot.Wait(1);
     ASSERT_GE(store.data.size(), 2u);
-    std::vector<std::string> backwards;
+    std::vector<std::string> ids;
     for (unsigned position = Count(store.data); auto& [id, offer] : store.data) {
         offer.displayPosition = User().storeInventory.GetStoreItemData(id)->displayPosition = --position;
-        backwards.insert(backwards.begin(), id);
+        ids.push_back(id);
     }
     shop.Setup(store, {});
     std::vector<std::string> shown;
     for (const auto& row : shop.buyList)
         shown.push_back(row->buyPackButton->pack->id);
-    EXPECT_EQ(shown, backwards);
+    EXPECT_EQ(shown, ids);
 }
 
 TEST_F(CurrencyScreens, TokensComeForAPriceOrAWholeVideoAndTheHostIsTold)

@@ -45,6 +45,19 @@ TEST_F(SeriesScreens, PagingStopsAtTheFirstAndTheLastTier)
     EXPECT_TRUE(Robot::Sees("#noSeries"));
 }
 
+// The tutorial series ends its group, and its mark is no tier to page on from.
+TEST_F(SeriesScreens, NextFromTheWholeListIsTheFirstTier)
+{
+    Progress().StartSeries(ZBData::series[0]);
+    Menus().GoToChallenges();
+    robot.Wait(1);
+    EXPECT_TRUE(Robot::Sees("#txtTierName/\"All series\""));
+    Tap("#btnNextTier");
+    EXPECT_TRUE(Robot::Sees("#txtTierName/\"Bronze\""));
+    Tap("#btnNextTier");
+    EXPECT_TRUE(Robot::Sees("#txtTierName/\"Silver I\""));
+}
+
 TEST_F(SeriesScreens, ATutorialMatchKeepsThePlayerOnTheScreen)
 {
     ZBServerSettings::Override("ftue", "true");

@@ -193,6 +193,25 @@ TEST_F(StoreScreens, TheInboxDropsAClaimedGiftAndKeepsOneWithUsesLeft)
     EXPECT_TRUE(robot.Sees("\"No gifts are waiting for you\""));
 }
 
+// The pass still shows a record that the save has dropped, as after its season's end: its prize goes nowhere.
+TEST_F(StoreScreens, APrizeOfADroppedRecordIsRefusedAndThePassMovesOnToTheKeptOne)
+{
+    Start("rich-club");
+    OpenPass(false);
+    robot.Wait(1);
+    auto& seasons = ZBMainData::file->progressData.battlepass;
+    const auto dropped = seasons.GetCurrentProgress();
+    seasons.progresses.clear();
+    ASSERT_TRUE(robot.Tap("#tier[1]/#prizeFree/\"Claim\""));
+    robot.Wait(1);
+    EXPECT_EQ(dropped->rewardsFreeClaimed.size(), 1u);
+    EXPECT_FALSE(IsOn(Menu_PackOpening));
+    ASSERT_EQ(seasons.progresses.size(), 1u);
+    EXPECT_NE(seasons.progresses.front(), dropped);
+    EXPECT_FALSE(robot.Sees("#tier[1]/#prizeFree/\"Claim\""));
+    EXPECT_TRUE(robot.Sees("#tier[0]/#prizeFree/\"Claim\""));
+}
+
 TEST_F(StoreScreens, NothingIsWrittenUntilTheLastSaveBatchEnds)
 {
     Start();

@@ -1,6 +1,7 @@
 #include "data/sheet_international_tournaments.h"
 #include "data/sheet_news.h"
 #include "menus/modes/ui_tournament_news_item.h"
+#include "menus/modes/ui_tournament_standings.h"
 #include "meta/tournament_logic.h"
 #include "meta/zb_special_event.h"
 #include "platform/platform.h"
@@ -247,6 +248,25 @@ TEST_F(TournamentScreens, ADamagedOrDeletedTournamentIsRemovedWithoutARecord)
     Start();
     EXPECT_TRUE(Progress().currentTournaments.empty());
     EXPECT_TRUE(Progress().finishedTournaments.empty());
+}
+
+// At the start of a stage the group's first fixture stands for the previous one, and its team B for the winner.
+TEST_F(TournamentScreens, TheTableMarksTheTeamsOfThePreviousFixtureAndPunchesTheWinnersPoints)
+{
+    const Tournament cup = Enter(BuiltIn("AusIndEng"));
+    const TournamentGroupData& group = *cup->GetMyGroup();
+    const Fixture first = cup->GetPreviousMatch(group);
+    ASSERT_TRUE(first && !first->IsDecided());
+    const auto punched = [&](const TournamentTeamData& team) {
+        auto& row = Menus().menuSystem->Add(ui::Make<UITournamentTableItem>(60.0f));
+        row.Set(*cup, group, team, 0);
+        robot.Wait(0.2f);
+        const bool isPunched = row.Find("points")->LocalScale() != Vec3(1);
+        row.Destroy();
+        return isPunched;
+    };
+    EXPECT_TRUE(punched(first->teamB));
+    EXPECT_FALSE(punched(first->teamA));
 }
 
 TEST_F(TournamentScreens, EveryStoryIsFilledInAndFitsItsPanel)

@@ -1,8 +1,11 @@
 #include "data/sheet_match.h"
 #include "meta/meta_fixture.h"
+#include "meta/rollovers.h"
 #include "meta/zb_battlepass.h"
+#include "meta/zb_battlepass_data.h"
 #include "meta/zb_battlepass_progress.h"
 #include "meta/zb_pack.h"
+#include "meta/zb_runs_pack_progress_data.h"
 
 namespace luminars {
 namespace {
@@ -108,14 +111,18 @@ TEST_F(BattlepassTest, TheBuiltInLadderCanBeClaimedToItsLastTier)
     EXPECT_FALSE(Pass().CanClaimAPrize());
 }
 
-TEST_F(BattlepassTest, RaisingAKeyAddsAndAQuestPaysOnceASeason)
+// A raise keeps the larger of the progress and the amount sent, so a key quest is met by one raise of its amount.
+TEST_F(BattlepassTest, RaisingAKeyKeepsTheLargerAmountAndAQuestPaysOnceASeason)
 {
     EXPECT_EQ(Pass().quests.dailyQuests.size(), 2u);
-    Progress().IncrementQuestProgress("shop_openShop");
-    Progress().IncrementQuestProgress("shop_openShop");
+    for (int sent = 0; sent < 3; ++sent)
+        Progress().IncrementQuestProgress("shop_openShop");
+    EXPECT_EQ(Quest("shop")->progression, 1);
     Pass().ClaimProgression(Quest("shop"));
     EXPECT_EQ(Pass().Xp(), 0);
-    Progress().IncrementQuestProgress("shop_openShop");
+    Progress().IncrementQuestProgress("shop_openShop", 3);
+    Progress().IncrementQuestProgress("shop_openShop", 2);
+    EXPECT_EQ(Quest("shop")->progression, 3);
     Pass().ClaimProgression(Quest("shop"));
     Pass().ClaimProgression(Quest("shop"));
     EXPECT_EQ(Pass().Xp(), 100);
@@ -168,11 +175,15 @@ TEST_F(BattlepassTest, ANewDrawLeavesNothingToClaimFromTheLastOne)
     EXPECT_FALSE(Pass().quests.HasClaimableQuest());
 }
 
-TEST_F(BattlepassTest, AMatchAdvancesAQuestOnceEvenBeforeItUnlocks)
+// "play" is both a daily and a long-term quest here, and a match advances it in each list.
+TEST_F(BattlepassTest, AMatchAdvancesAQuestInEachListItIsInAndBeforeItUnlocks)
 {
     WinAMatch();
-    EXPECT_EQ(Quest("play")->progression, 1);
+    EXPECT_EQ(Quest("play")->progression, 2);
     EXPECT_EQ(Quest("late")->progression, 1);
+    // Unlike a key, a match adds what it did.
+    WinAMatch();
+    EXPECT_EQ(Quest("late")->progression, 2);
     EXPECT_FALSE(Pass().quests.CanClaimQuest(*Quest("late")));
 
     // The pass is missing from the backend for a while.
@@ -188,15 +199,72 @@ TEST_F(BattlepassTest, AMatchAdvancesAQuestOnceEvenBeforeItUnlocks)
     EXPECT_EQ(Pass().Xp(), 400);
 }
 
+// With no screen asking, the clock starts each quest session and season, and puts the runs pack's target back.
+TEST_F(BattlepassTest, TheClockAppliesEachSessionAndSeasonWithNoScreenAsking)
+{
+    int changes = 0, runsSessions = 0;
+    Scope watching;
+    ZBBattlepassData::OnChanged.Subscribe(watching, [&] { ++changes; });
+    ZBRunsPackProgressData::OnSessionChanged.Subscribe(watching, [&] { ++runsSessions; });
+    ZBRunsPackProgressData& runs = Progress().runsPackProgressData;
+    const auto tick = [] {
+        SkipMinutes(1);
+        Rollovers::Step();
+        Settle();
+    };
+
+    tick();
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(runsSessions, 1);
+    runs.AddXP(650);
+    ASSERT_TRUE(runs.RedeemPack());
+    Progress().IncrementQuestProgress("shop_openShop", 3);
+    tick();
+    EXPECT_EQ(runs.packLevel, 1);
+    EXPECT_EQ(Quest("shop")->progression, 3);
+
+    SkipHours(4);
+    tick();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(Quest("shop")->progression, 0);
+    EXPECT_EQ(runs.packLevel, 1);
+
+    SkipHours(12);
+    tick();
+    EXPECT_EQ(runsSessions, 2);
+    EXPECT_EQ(runs.NextXp(), 100);
+
+    // The record of a season that has ended goes, and the next season's comes when that begins.
+    const auto ended = Seasons().GetCurrentProgress();
+    EXPECT_TRUE(Seasons().IsKept(*ended));
+    SkipHours(10 * 24);
+    tick();
+    EXPECT_TRUE(Seasons().progresses.empty());
+    EXPECT_FALSE(Seasons().IsKept(*ended));
+    EXPECT_FALSE(Seasons().IsRefreshDue(ZBBackend::CalculateServerTimeCached()));
+    SkipHours(24);
+    tick();
+    ASSERT_EQ(Seasons().progresses.size(), 1u);
+    EXPECT_EQ(Seasons().progresses.front()->id, "hundred");
+    EXPECT_FALSE(Seasons().IsRefreshDue(ZBBackend::CalculateServerTimeCached()));
+    const int changesSeen = changes;
+    tick();
+    EXPECT_EQ(changes, changesSeen);
+}
+
 TEST(QuestTest, TheTextShowsTheFilterOrTheAmount)
 {
-    const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"Score @ runs with a player from #", "India", "Score 3 runs with a player from India"},
-        {"Hit @ sixes", "", "Hit 3 sixes"},
-        {"Hit @ sixes", "10", "Hit 10 sixes"},
+    const std::tuple<const char*, int, const char*, const char*> cases[] = {
+        {"Score @ runs with a player from #", 3, "India", "Score 3 runs with a player from India"},
+        {"Score @ runs with a player from #", 1, "India", "Score 1 run with a player from India"},
+        {"Hit @ sixes", 3, "", "Hit 3 sixes"},
+        {"Hit @ sixes", 1, "", "Hit 1 six"},
+        {"Hit @ sixes", 3, "10", "Hit 10 sixes"},
+        {"Hit @ sixes", 3, "1", "Hit 1 six"},
+        {"Score @ half-centuries in an inning", 1, "", "Score 1 half-century in an inning"},
     };
-    for (const auto& [description, filter, text] : cases)
-        EXPECT_EQ((ZBQuest{.req = {.description = description}, .amount = 3, .filter = filter}.GetReadableText()),
+    for (const auto& [description, amount, filter, text] : cases)
+        EXPECT_EQ((ZBQuest{.req = {.description = description}, .amount = amount, .filter = filter}.GetReadableText()),
                   text);
 }
 

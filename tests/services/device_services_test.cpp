@@ -39,6 +39,31 @@ TEST_F(DeviceServicesTest, ARewardIsPaidOnceAndOnlyForAnAdvertisementWatchedToTh
     EXPECT_TRUE(ZBAds::IsInterstitialReady());
 }
 
+// The menu starts the service after every load of its scene, and each start adds its own handler of the service's
+// "initialised" notice. The failure action of a showing stays until the next showing replaces it.
+TEST_F(DeviceServicesTest, EveryStartLoadsAgainAndAFailedShowingRunsTheKeptFailureAction)
+{
+    const auto loads = [&] { return std::ranges::count(log.lines, "RequestInterstitial"); };
+    ZBAds::Initialize();
+    Scheduler::StepFor(1);
+    EXPECT_EQ(loads(), 1);
+    ZBAds::Initialize();
+    Scheduler::StepFor(1);
+    EXPECT_EQ(loads(), 3);
+
+    // A card already on screen makes the rewarded one fail to display.
+    ZBAds::ShowInterstitial();
+    Settle();
+    int rewards = 0;
+    int skips = 0;
+    ZBAds::ShowRewarded(Counting(rewards), Counting(skips));
+    Settle();
+    EXPECT_EQ(skips, 1);
+    platform::Get().ads.OnNotice.Raise(platform::AdKind::Rewarded, platform::AdNotice::DisplayFailed);
+    EXPECT_EQ(skips, 2);
+    EXPECT_EQ(rewards, 0);
+}
+
 TEST_F(DeviceServicesTest, OneNotificationOfEachKindIsPendingAlsoAcrossARestart)
 {
     const auto pendingBodies = [] {

@@ -13,10 +13,13 @@ using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 using MenuAudioTest = RulesFixture;
 
-TEST_F(MenuAudioTest, FollowsTheSavedSettingAndIsHarmlessWhenAbsent)
+// The menu is silent, music included, until the start-up flow applies the saved setting.
+TEST_F(MenuAudioTest, StartsSilentThenFollowsTheSavedSettingAndIsHarmlessWhenAbsent)
 {
     Node& first = ZBMenuAudio::AddTo(Scenes::Root()).GetNode();
     ZBMenuAudio::GainCurrency();
+    EXPECT_THAT(Mixer::Audible(), IsEmpty());
+    ZBMenuAudio::Instance()->OnToggleMuteHappened(User().gameSettings.isMuteSFX);
     EXPECT_THAT(Mixer::Audible(), UnorderedElementsAre("MenuMusic", "Coins"));
 
     // A short sound is heard out after its scene has gone, and then nothing plays.
@@ -37,7 +40,7 @@ TEST_F(MenuAudioTest, FollowsTheSavedSettingAndIsHarmlessWhenAbsent)
 
 TEST_F(MenuAudioTest, TheCrowdRoarsForARareCard)
 {
-    ZBMenuAudio::AddTo(Scenes::Root());
+    ZBMenuAudio::AddTo(Scenes::Root()).OnToggleMuteHappened(false);
     Scenes::Step(60);
     ZBMenuAudio::Play(art::Sfx::CrowdRoar);
     EXPECT_THAT(Mixer::Audible(), UnorderedElementsAre("MenuMusic", "CrowdRoar"));

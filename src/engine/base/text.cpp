@@ -130,6 +130,57 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     return result.append(text);
 }
 
+std::string Singular(std::string_view plural)
+{
+    const std::string word = ToLower(plural);
+    // Words that end in "s" without being plurals, and plurals that are their own singular.
+    for (const char* same : {"series", "species", "news", "has", "was", "yes", "its", "always"}) {
+        if (word == same)
+            return std::string(plural);
+    }
+    const auto endsWith = [&](std::string_view end) { return word.ends_with(end); };
+    if (!endsWith("s") || endsWith("ss") || endsWith("us") || endsWith("is"))
+        return std::string(plural);
+    if (endsWith("ies") && word.size() > 3) {
+        const bool isShouted = plural.back() >= 'A' && plural.back() <= 'Z';
+        return std::string(plural.substr(0, plural.size() - 3)) + (isShouted ? "Y" : "y");
+    }
+    if (endsWith("xes") || endsWith("ches") || endsWith("shes") || endsWith("sses") || endsWith("zes"))
+        return std::string(plural.substr(0, plural.size() - 2));
+    return std::string(plural.substr(0, plural.size() - 1));
+}
+
+std::string CountWord(int64_t count, std::string_view plural)
+{
+    return count == 1 ? Singular(plural) : std::string(plural);
+}
+
+std::string Counted(int64_t count, std::string_view plural)
+{
+    return fmt::format("{} {}", count, CountWord(count, plural));
+}
+
+std::string FillCount(std::string_view text, std::string_view marker, std::string_view count)
+{
+    const bool isOne = Trim(count) == "1";
+    std::string result;
+    for (size_t at; !marker.empty() && (at = text.find(marker)) != std::string_view::npos;) {
+        result.append(text.substr(0, at)).append(count);
+        text.remove_prefix(at + marker.size());
+        if (!isOne || !text.starts_with(' '))
+            continue;
+        const size_t end = std::min(text.find_first_of(" .,;:!?)\n", 1), text.size());
+        result.append(" ").append(Singular(text.substr(1, end - 1)));
+        text.remove_prefix(end);
+    }
+    return result.append(text);
+}
+
+std::string FillCount(std::string_view text, std::string_view marker, int64_t count)
+{
+    return FillCount(text, marker, std::to_string(count));
+}
+
 std::string ToUpper(std::string_view text)
 {
     std::u32string characters = DecodeUtf8(text);

@@ -41,6 +41,19 @@ std::optional<float> ParseFloat(std::string_view text);
 std::string FormatNumber(double value, std::string_view format);
 // Up to seven significant digits, with no trailing zeros: 0.1f is "0.1" and 3.0f is "3".
 std::string FormatNumber(float value);
+// A count reads in the singular after 1, and in the plural otherwise ("1 run", "0 runs", "2 runs"). The word is
+// given in the plural, in any case, and its singular follows the regular rules of English: "sixes" is "six",
+// "centuries" "century", "Balls" "Ball". A word that is the same in both, such as "series" or "XP", stays as it is.
+std::string Singular(std::string_view plural);
+std::string CountWord(int64_t count, std::string_view plural);
+// The number, a space and the word: Counted(1, "wickets") is "1 wicket".
+std::string Counted(int64_t count, std::string_view plural);
+// A text that holds a count as a marker, such as "Win with @ wickets": the marker becomes the count, and the word
+// right after it reads in the singular when the count is 1. Any other count, such as "2", "1,000" or "India", leaves
+// the word as it is.
+std::string FillCount(std::string_view text, std::string_view marker, std::string_view count);
+std::string FillCount(std::string_view text, std::string_view marker, int64_t count);
+
 inline std::string_view FormatBool(bool value)
 {
     return value ? "True" : "False";

@@ -240,9 +240,9 @@ void UI_GamePanel_BatterOut::Set(const popup::BatterOut& out)
     strikeRate->SetText("Strike Rate " + FormatNumber(out.ballsFaced > 0 ? out.strikeRate : 0, "0.0"));
     howOut->SetText(broadcast::HowOutText(out.howOut, ToUpper(broadcast::PrefName(out.bowler)),
                                           ToUpper(broadcast::PrefName(out.fielder))));
-    ballsFaced->SetText(fmt::format("{} {} Faced", out.ballsFaced, out.ballsFaced == 1 ? "Ball" : "Balls"));
-    fours->SetText(fmt::format("{} {}", out.fours, out.fours == 1 ? "Four" : "Fours"));
-    sixes->SetText(fmt::format("{} {}", out.sixes, out.sixes == 1 ? "Six" : "Sixes"));
+    ballsFaced->SetText(Counted(out.ballsFaced, "Balls") + " Faced");
+    fours->SetText(Counted(out.fours, "Fours"));
+    sixes->SetText(Counted(out.sixes, "Sixes"));
 }
 
 ZBUIBatterOutPanel::ZBUIBatterOutPanel()

@@ -151,15 +151,15 @@ void UIScorebox::ShowScore(const ZBMatch& match, int runsChange)
     }
     overs->SetText(match.BowlingTeam().GetOversText());
     const int wicketsLeft = batting.GetWicketsLeft();
-    wickets->SetText(fmt::format("{} {} left", wicketsLeft, wicketsLeft == 1 ? "wicket" : "wickets"));
+    wickets->SetText(Counted(wicketsLeft, "wickets") + " left");
     wicketWarning->SetActive(wicketsLeft == 1);
 }
 
 void UIScorebox::ShowTarget(const ZBMatch& match)
 {
     const int runs = match.RunsToWin();
-    const std::string balls = fmt::format("{} {}", match.BallsLeft(), match.BallsLeft() == 1 ? "ball" : "balls");
-    targetRuns->SetText(fmt::format("{} {} from {}", runs, runs == 1 ? "run" : "runs", balls));
+    const std::string balls = Counted(match.BallsLeft(), "balls");
+    targetRuns->SetText(fmt::format("{} from {}", Counted(runs, "runs"), balls));
 
     const bool hasTarget = match.Target() > 0;
     targetRuns2->SetText(hasTarget ? fmt::format("Target {}", match.BattingTeam().GetScore() + runs) : balls + " left");

@@ -1,6 +1,7 @@
 #include "gameplay/ui/ui_scorecard.h"
 
 #include "core/zb_team.h"
+#include "engine/base/text.h"
 #include "gameplay/ui/broadcast.h"
 #include "match/zb_match.h"
 #include "widgets/ui_player_card.h"
@@ -111,9 +112,9 @@ void UIBatterInfo::Set(const ZBBatter& batter)
 {
     txtName->SetText(broadcast::FullName(batter.GetCricketer()));
     txtScore->SetText(std::to_string(batter.GetScore()));
-    txtBalls->SetText(fmt::format("{} {}", batter.ballsFaced, batter.ballsFaced == 1 ? "ball" : "balls"));
-    txtFours->SetText(fmt::format("{} {}", batter.fours, batter.fours == 1 ? "four" : "fours"));
-    txtSixes->SetText(fmt::format("{} {}", batter.sixes, batter.sixes == 1 ? "six" : "sixes"));
+    txtBalls->SetText(Counted(batter.ballsFaced, "balls"));
+    txtFours->SetText(Counted(batter.fours, "fours"));
+    txtSixes->SetText(Counted(batter.sixes, "sixes"));
     batterCard->SetCharacter(batter.GetCricketerModified());
 }
 

@@ -2,6 +2,7 @@
 #include "core/zb_util.h"
 #include "data/sheet_team_collections.h"
 #include "engine/base/random.h"
+#include "engine/base/text.h"
 #include "match/download_match_data.h"
 #include "match/zb_match.h"
 #include "menus/squad/squad_page.h"
@@ -133,7 +134,7 @@ void Menu_ExhibitionMatch::DrawSides()
 void Menu_ExhibitionMatch::Refresh()
 {
     txtMode->SetText(ZBMatchData::MatchTypeString(mode));
-    txtOvers->SetText(fmt::format("{} overs", overs));
+    txtOvers->SetText(Counted(overs, "overs"));
     btnPlay->SetInteractable(mine.team && opponent.team);
     for (Side* side : {&mine, &opponent}) {
         side->card->SetTeamShard(side->team ? std::make_shared<ZBTeamShard>(ZBTeamShard{side->team->id, 1}) : nullptr,

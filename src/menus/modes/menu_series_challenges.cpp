@@ -105,6 +105,8 @@ private:
 
     SeriesProgressPtr currentSeries;
     int currentTierIndex = 0;
+    // The list holds every series rather than one tier's, so the next page is the first tier.
+    bool isAllSeriesShown = true;
     bool isDetailsOpen = false;
 };
 
@@ -135,7 +137,7 @@ ui::Piece<ui::Element> Menu_SeriesChallenges::TierList()
                              }),
                              theme::Subheading().CenterText().Width(200).BIND(txtTierName),
                              theme::IconButton("chevron_right").Name("btnNextTier").OnClick([this] {
-                                 SetNewTier(currentTierIndex + 1);
+                                 SetNewTier(isAllSeriesShown ? 0 : currentTierIndex + 1);
                              })))
             .MaxHeight(listHeight)
             .AlignSelf(Align::Stretch)
@@ -200,6 +202,7 @@ void Menu_SeriesChallenges::Focus()
         scrollingMatches->SetMatchDetailsOpen(false);
     txtStars->SetText(std::to_string(Progress().GetTotalStarsEarned()));
     txtTierName->SetText("All series");
+    isAllSeriesShown = true;
     SetNodes(AllSeries());
     CheckTutorials();
 }
@@ -306,6 +309,7 @@ void Menu_SeriesChallenges::ScrollToTarget()
 void Menu_SeriesChallenges::SetNewTier(int index)
 {
     currentTierIndex = Clamp(index, 0, ZBData::seriesTier.Length() - 1);
+    isAllSeriesShown = false;
     const SeriesTier& tier = ZBData::seriesTier[currentTierIndex];
     txtTierName->SetText(tier.name);
     SetNodes(GetSeriesFromTier(tier));

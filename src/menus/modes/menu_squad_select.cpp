@@ -1,6 +1,7 @@
 #include "art/figure/zb_logo_creator.h"
 #include "core/cricketer_criteria.h"
 #include "core/zb_main_data.h"
+#include "core/zb_squad.h"
 #include "engine/base/log.h"
 #include "menus/menu_system_controller.h"
 #include "services/zb_analytics.h"
@@ -96,6 +97,8 @@ private:
     void SetupForMatch();
     void PickRemembered();
     bool IsChosen(const CricketerModified& cricketer) const;
+    bool IsPersonChosen(const CricketerModified& cricketer) const;
+    void PickFromBench(CricketerPtr cricketer);
     void AddPlayer(CricketerPtr cricketer);
     void RemovePlayer(CricketerPtr cricketer);
     void RefreshLists();
@@ -151,7 +154,7 @@ void Menu_SquadSelect::Build()
     mySquadList->isInteractive = theirSquadList->isInteractive = false;
     benchList->OnPlayerClicked.Add([this](UIPlayerCard& card) {
         tappedCard = card;
-        AddPlayer(card.cricketerModified);
+        PickFromBench(card.cricketerModified);
     });
     matchSelectionTeamList->OnPlayerClicked.Add([this](UIPlayerCard& card) {
         tappedCard = card;
@@ -334,9 +337,25 @@ bool Menu_SquadSelect::IsChosen(const CricketerModified& cricketer) const
     return std::ranges::any_of(selected, [&](const CricketerPtr& chosen) { return chosen->id == cricketer.id; });
 }
 
+// Another card of somebody already in the side: one person plays once, as in the eleven.
+bool Menu_SquadSelect::IsPersonChosen(const CricketerModified& cricketer) const
+{
+    return std::ranges::any_of(selected,
+                               [&](const CricketerPtr& chosen) { return ZBSquad::IsSamePerson(*chosen, cricketer); });
+}
+
+void Menu_SquadSelect::PickFromBench(CricketerPtr cricketer)
+{
+    if (cricketer && !IsChosen(*cricketer) && Count(selected) < requiredPlayers && IsPersonChosen(*cricketer)) {
+        Menus().Tell("Duplicate player", "Cannot have duplicates of the same player in the squad");
+        return;
+    }
+    AddPlayer(std::move(cricketer));
+}
+
 void Menu_SquadSelect::AddPlayer(CricketerPtr cricketer)
 {
-    if (!cricketer || IsChosen(*cricketer) || Count(selected) >= requiredPlayers)
+    if (!cricketer || IsChosen(*cricketer) || IsPersonChosen(*cricketer) || Count(selected) >= requiredPlayers)
         return;
     if (cricketer->IsContractExpired()) {
         Menus().menuSystem->GoToMenu(ScreenType::Menu_PlayerContract, CricketerParameters{cricketer});

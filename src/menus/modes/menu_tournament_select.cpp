@@ -1,6 +1,7 @@
 #include "art/ground/celebrations.h"
 #include "core/zb_main_data.h"
 #include "data/sheet_international_tournaments.h"
+#include "engine/base/text.h"
 #include "menus/match_difficulty_select_event.h"
 #include "menus/menu_system_controller.h"
 #include "menus/modes/ui_tournament_item.h"
@@ -187,7 +188,7 @@ void Menu_TournamentTeamSelect::ToggleOvers()
     if (!available.empty())
         selectedOverIndex = (selectedOverIndex + 1) % Count(available);
     overs = available.empty() ? defaultOvers : available[selectedOverIndex];
-    btnOvers->SetText(fmt::format("{} overs", overs));
+    btnOvers->SetText(Counted(overs, "overs"));
 }
 
 void Menu_TournamentTeamSelect::SetDifficulty(Difficulty difficulty)

@@ -5,6 +5,7 @@
 #include "core/zb_util.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "menus/menu_system_controller.h"
 #include "menus/squad/ui_pack_item.h"
 #include "meta/zb_pack.h"
@@ -121,8 +122,8 @@ void UIQuickmatchTier::Setup(int tierIndex, int nextMatchIndex, int rawMatchInde
     txtHeading->SetText(fmt::format("SERIES {}/{}", tierIndex + 1, tier.evt->format.tiers.size()));
     txtHint->SetText(isFinished ? "Every match of this series is won."
                      : isLocked ? "Win the series before it to unlock."
-                                : fmt::format("{} balls a match. Win them all for the prize.",
-                                              tier.evt->format.tiers[tierIndex].balls));
+                                : Counted(tier.evt->format.tiers[tierIndex].balls, "balls") +
+                                      " a match. Win them all for the prize.");
     stateLocked->SetActive(isLocked);
     stateComplete->SetActive(isFinished);
     playRow->SetActive(!isFinished);

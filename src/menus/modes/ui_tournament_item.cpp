@@ -4,6 +4,7 @@
 #include "art/pictures/picture_names.h"
 #include "core/zb_main_data.h"
 #include "data/sheet_international_tournaments.h"
+#include "engine/base/text.h"
 #include "engine/ui/pictures.h"
 #include "meta/zb_special_event.h"
 #include "widgets/zb_ui_team.h"
@@ -153,7 +154,7 @@ void UITournamentSelectButton::Set(const ZBTournamentData& definition, OnTournam
     card->SetPicture(PictureOr(definition.GetCard(), art::picture::stadium));
     icon->SetPicture(TournamentLogo(definition));
     txtName->SetText(definition.title);
-    txtFormat->SetText(fmt::format("{} teams", definition.teams.size()));
+    txtFormat->SetText(Counted(Count(definition.teams), "teams"));
     onClick.Clear();
     if (onPicked)
         onClick.Add([=] { onPicked(definition); });

@@ -83,7 +83,8 @@ void UITournamentTableItem::Set(const TournamentProgressData& progress, const To
     const auto previous = progress.GetPreviousMatch(group);
     if (!previous || !previous->InvolvesTeam(team))
         return;
-    if (previous->IsDecided() && previous->GetWinner().IsTeam(team))
+    // Before the first result of a stage its first fixture is the previous one, and its team B counts as the winner.
+    if (previous->GetWinner().IsTeam(team))
         Tween::PunchScale(*points, 1.5f, 1, 2);
     txtName->SetColor(color::good);
     ui::ColorTo(*txtName, color::text, flashSeconds);

@@ -6,6 +6,7 @@
 #include "menus/squad/ui_battlepass_button.h"
 #include "menus/squad/ui_prize_cell.h"
 #include "meta/zb_battlepass.h"
+#include "meta/zb_battlepass_data.h"
 #include "meta/zb_battlepass_progress.h"
 #include "services/zb_backend.h"
 #include "widgets/ui_quests_summary.h"
@@ -87,22 +88,15 @@ void UIBattlepassTierPrize::Set(std::shared_ptr<ZBBattlepassProgress> progress, 
     show(*prizePremium, progress->GetBattlepassPremiumReward(index), progress->rewardsPremiumClaimed, onClaimPremium);
 }
 
+ZBBattlepassData& Seasons()
+{
+    return ZBMainData::file->progressData.battlepass;
+}
+
 // Afterwards the banner's mark may be out of date.
 void Award(const ZBPack& pack)
 {
     Menus().AwardPack(pack, [] { Menus().RefreshScreen(); });
-}
-
-void OnClaimFree(int index, ZBBattlepassProgress& progress, const ZBPack& pack)
-{
-    if (progress.ClaimRewardFree(index))
-        Award(pack);
-}
-
-void OnClaimPremium(int index, ZBBattlepassProgress& progress, const ZBPack& pack)
-{
-    if (progress.ClaimRewardPremium(index))
-        Award(pack);
 }
 
 // The season pass: its ladder of prizes, and the quests that climb it.
@@ -119,6 +113,11 @@ private:
     void OnOpenTabQuests();
     void LoadRewards();
     void WaitThenScrollRewards();
+    // Moves on to the season that is current when the one shown has been dropped, or leaves when none is. False when
+    // the screen has gone back.
+    bool FollowSeasons();
+    void OnSeasonsChanged();
+    void OnClaim(int index, ZBBattlepassProgress& progress, const ZBPack& pack, bool isPremium);
 
     Handle<theme::PageView> page;
     Handle<theme::TabBar> tabs;
@@ -129,6 +128,8 @@ private:
 
     bool rewardsLoaded = false;
     int lastLevelSeen = 0;
+    // Ends with each opening.
+    Scope seasonWatch;
 };
 
 REGISTER_SCREEN(Menu_Battlepass);
@@ -167,10 +168,12 @@ void Menu_Battlepass::Build()
 
 void Menu_Battlepass::Open()
 {
-    if (!parameters.progress) {
+    if (!parameters.progress || !FollowSeasons()) {
         Menus().GoBack();
         return;
     }
+    seasonWatch.Clear();
+    ZBBattlepassData::OnChanged.Subscribe(seasonWatch, [this] { OnSeasonsChanged(); });
     rewardsLoaded = false;
     screenRewards->SetActive(false);
     screenQuests->SetActive(false);
@@ -193,6 +196,50 @@ void Menu_Battlepass::Focus()
     attentionQuests->SetActive(progress && progress->quests.HasClaimableQuest());
     const ZBBattlepass* pass = progress ? ZBBackend::GetBattlepass(progress->id) : nullptr;
     page->txtSubtitle->SetPlainText(pass ? pass->title : "");
+}
+
+bool Menu_Battlepass::FollowSeasons()
+{
+    if (Seasons().IsKept(*parameters.progress))
+        return true;
+    // The record of a season that has ended is gone, with whatever it had left to claim.
+    parameters.progress = Seasons().GetCurrentProgress();
+    rewardsLoaded = false;
+    return parameters.progress != nullptr;
+}
+
+void Menu_Battlepass::OnSeasonsChanged()
+{
+    if (!IsOpen())
+        return;
+    if (!FollowSeasons()) {
+        seasonWatch.Clear();
+        if (Menus().menuSystem->CurrentMenu() == this)
+            Menus().GoBack();
+        else
+            Menus().menuSystem->CloseMenu(Type());
+        return;
+    }
+    Focus();
+    // New quests, or another season's ladder.
+    if (screenRewards->IsActive())
+        LoadRewards();
+    else
+        rewardsLoaded = false;
+    if (screenQuests->IsActive())
+        quests->ShowCurrent(Seasons());
+}
+
+void Menu_Battlepass::OnClaim(int index, ZBBattlepassProgress& progress, const ZBPack& pack, bool isPremium)
+{
+    // A prize of a record that the save no longer keeps would be recorded nowhere.
+    if (!Seasons().IsKept(progress)) {
+        // After the row has drawn itself again.
+        whileEnabled.OnNextStep([this] { OnSeasonsChanged(); });
+        return;
+    }
+    if (isPremium ? progress.ClaimRewardPremium(index) : progress.ClaimRewardFree(index))
+        Award(pack);
 }
 
 void Menu_Battlepass::OnOpenTabRewards()
@@ -222,7 +269,10 @@ void Menu_Battlepass::LoadRewards()
     const auto tiers = ui::PopulateUIList<UIBattlepassTierPrize>(*prizeParent, count, ui::Existing::Reuse);
     for (int index = 0; index < count; ++index) {
         tiers[index]->name = "tier";
-        tiers[index]->Set(progress, index, OnClaimFree, OnClaimPremium);
+        tiers[index]->Set(
+            progress, index,
+            [this](int tier, ZBBattlepassProgress& record, const ZBPack& pack) { OnClaim(tier, record, pack, false); },
+            [this](int tier, ZBBattlepassProgress& record, const ZBPack& pack) { OnClaim(tier, record, pack, true); });
     }
     lastLevelSeen = progress->GetLevel().level;
     rewardsLoaded = true;

@@ -60,6 +60,12 @@ void Menu_PopupRunPack::Open()
     // A video of an earlier opening is over; left set, it would swallow the first back key of this one.
     isDoublingAdWatch = false;
     limitResetObject->SetActive(false);
+    // The game applies a new session on the clock, also while this is open.
+    sessionWatch.Clear();
+    ZBRunsPackProgressData::OnSessionChanged.Subscribe(sessionWatch, [this] {
+        if (IsOpen())
+            ShowNewSession();
+    });
     // First, since a new day may put the target back before the runs of a match count towards it.
     RefreshSession();
     runsPack->Setup();
@@ -125,14 +131,20 @@ void Menu_PopupRunPack::RefreshSession()
     Meter().GetRefreshSession(whileEnabled.Guard([this, sessionShown](const RunsPackRefreshEvent& event) {
         if (event.error)
             return;
-        // A new session has put the target back, so the meter shows what the save now holds.
-        if (event.lastSessionNumber != sessionShown) {
-            shower.Clear();
-            runsPack->Setup();
-            CheckClaimObjectShouldActivate();
-        }
-        CheckLimitReset();
+        if (event.lastSessionNumber != sessionShown)
+            ShowNewSession();
+        else
+            CheckLimitReset();
     }));
+}
+
+void Menu_PopupRunPack::ShowNewSession()
+{
+    // The target is back, so the meter shows what the save now holds.
+    shower.Clear();
+    runsPack->Setup();
+    CheckClaimObjectShouldActivate();
+    CheckLimitReset();
 }
 
 void Menu_PopupRunPack::Claim()

@@ -22,6 +22,7 @@ private:
     void CheckClaimObjectShouldActivate();
     void CheckLimitReset();
     void RefreshSession();
+    void ShowNewSession();
     void Claim();
     void Continue();
     void WatchAdDoubleReward();
@@ -39,6 +40,8 @@ private:
 
     // Ends when the meter changes again, so that late coins do not count on it.
     Scope shower;
+    // Ends with each opening.
+    Scope sessionWatch;
     int rewardAmountToAdd = 0;
     bool afterMatchChanceToDouble = false;
     bool isDoublingAdWatch = false;

@@ -44,6 +44,13 @@ UICornerTeamCollection::UICornerTeamCollection()
              theme::IconButton("people").OnClick([] { Menus().GoToSocial(); }).BIND(btnFriends));
 }
 
+void UICornerTeamCollection::OnEnable()
+{
+    ui::Element::OnEnable();
+    // The mark follows the meter when a new session puts its requirement back.
+    ZBRunsPackProgressData::OnSessionChanged.Subscribe(whileEnabled, [this] { Refresh(); });
+}
+
 void UICornerTeamCollection::Refresh()
 {
     // Without the runs pack the whole corner stands aside, and its meter leads nowhere.

@@ -20,6 +20,8 @@ public:
     Handle<ui::Button> btnFriends;
 
 private:
+    void OnEnable() override;
+
     Handle<ZBUITeam> team;
     Handle<UIRunsPack> runsPack;
     Handle<ui::Element> attentionTeam;

@@ -9,8 +9,6 @@
 #include "services/zb_analytics.h"
 #include "services/zb_backend.h"
 
-#include <algorithm>
-
 namespace luminars {
 namespace {
 
@@ -77,14 +75,13 @@ void UIEventCurrencyPurchasePanel::Setup(StorePackData data, OnBuyComplete onBuy
 
 void UIEventCurrencyPurchasePanel::Rebuild()
 {
-    // A purchase is recorded in the player's own copy of the offer.
+    // A purchase is recorded in the player's own copy of the offer. The offers come in the order of the store's
+    // table, which is that of their ids.
     std::vector<StoreItemData> listed;
     for (const auto& [id, offer] : store.data) {
         const StoreItemData* own = ZBMainData::file->userData.storeInventory.GetStoreItemData(id);
         listed.push_back(own ? *own : offer);
     }
-    // The table is keyed by id, so its own order is an accident of spelling; the store says where each offer goes.
-    std::ranges::stable_sort(listed, {}, &StoreItemData::displayPosition);
 
     offers->DestroyChildren();
     buyList.clear();

@@ -74,7 +74,7 @@ std::string NameOf(const ZBReward& reward)
     };
     for (const auto& [type, word] : words) {
         if (reward.rewardType == ZBReward::eRewardType::currency && reward.CastCurrencyType() == type)
-            return fmt::format("{} {}", FormatNumber(reward.value, "N0"), word);
+            return FormatNumber(reward.value, "N0") + " " + CountWord(reward.value, word);
     }
     return reward.rewardType == ZBReward::eRewardType::battlepass ? "Premium" : reward.GetName();
 }
@@ -206,7 +206,7 @@ void UIPackShowoff::Describe(const ZBReward& reward)
     txtAbout->SetActive(cricketer);
     choiceDetails->SetActive(reward.rewardSubtype == ZBReward::loanSubtype);
     const int loanMatches = reward.rewardSubtypeValue;
-    txtLoanDuration->SetText(fmt::format("{} {}", loanMatches, loanMatches == 1 ? "match" : "matches"));
+    txtLoanDuration->SetText(Counted(loanMatches, "matches"));
 
     hasClues = cricketer && thrill >= Thrill::Great;
     if (!cricketer)

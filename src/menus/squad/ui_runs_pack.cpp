@@ -44,6 +44,13 @@ UIRunsPack::UIRunsPack(Look look)
              theme::Badge().Hidden().BIND(readyMark));
 }
 
+void UIRunsPack::OnEnable()
+{
+    ui::Button::OnEnable();
+    // A new session puts the requirement back while the meter is on the screen.
+    ZBRunsPackProgressData::OnSessionChanged.Subscribe(whileEnabled, [this] { Setup(); });
+}
+
 void UIRunsPack::Setup()
 {
     const ZBRunsPackProgressData& progress = ZBMainData::file->progressData.runsPackProgressData;

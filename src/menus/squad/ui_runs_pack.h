@@ -32,6 +32,8 @@ public:
     std::vector<const ZBPack*> potentialPacks;
 
 private:
+    void OnEnable() override;
+
     Handle<ui::Element> readyMark;
 };
 

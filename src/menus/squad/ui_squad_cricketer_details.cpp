@@ -38,7 +38,7 @@ std::string Number(int value)
 
 std::string Matches(int count)
 {
-    return Number(count) + (count == 1 ? " match" : " matches");
+    return Number(count) + " " + CountWord(count, "matches");
 }
 
 // A bubble over its parent that explains something for a moment.

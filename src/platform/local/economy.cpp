@@ -1,6 +1,7 @@
 #include "platform/local/economy.h"
 
 #include "engine/base/serialize.h"
+#include "engine/base/text.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -85,9 +86,8 @@ FunctionResult SpendEventTokens(const Call& call, const Json& argument)
 
     Balance balance = CurrentBalance(call, *currency);
     if (balance.amount < *cost)
-        return Refuse("InsufficientFunds",
-                      fmt::format("The match costs {} {}, and {} {} left.", *cost, *cost == 1 ? "token" : "tokens",
-                                  balance.amount, balance.amount == 1 ? "is" : "are"));
+        return Refuse("InsufficientFunds", fmt::format("The match costs {}, and {} {} left.", Counted(*cost, "tokens"),
+                                                       balance.amount, balance.amount == 1 ? "is" : "are"));
     balance.amount -= *cost;
     StoreBalance(call, *currency, balance);
     return {.value = ToKeyedJson("energyLost", *cost)};

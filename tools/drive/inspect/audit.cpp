@@ -1,6 +1,7 @@
 #include "drive/inspect/audit.h"
 
 #include "drive/inspect/survey.h"
+#include "engine/base/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/world_anchor.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fmt/format.h>
 #include <span>
 
@@ -64,6 +66,25 @@ float CapitalsOf(const ui::Label& label)
 {
     const float capitals = label.Fitted().FittedSize() * ui::Fonts::CapHeight(label.GetStyle().face);
     return capitals * label.ToCanvas().Scale().y * ui::Canvas::ToPixels().Scale().y;
+}
+
+// The first count of 1 that is followed by a plural, such as "1 runs", or nothing. A 1 that belongs to a longer
+// number, a fraction, a score such as "1/20" or a code such as "S1" is not a count.
+std::optional<std::string> CountOfOneInPlural(std::string_view text)
+{
+    const auto isLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '-'; };
+    const auto isNumeral = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == ','; };
+    for (size_t at = text.find("1 "); at != std::string_view::npos; at = text.find("1 ", at + 1)) {
+        if (at > 0 && (isNumeral(text[at - 1]) || isLetter(text[at - 1]) || text[at - 1] == '/'))
+            continue;
+        size_t end = at + 2;
+        while (end < text.size() && isLetter(text[end]))
+            ++end;
+        const std::string_view word = text.substr(at + 2, end - at - 2);
+        if (!word.empty() && Singular(word) != word)
+            return std::string(text.substr(at, end - at));
+    }
+    return std::nullopt;
 }
 
 Rect InkOf(const ui::Label& label)
@@ -122,6 +143,7 @@ private:
             if (label->IsClipped())
                 Report(element, fmt::format("is cut short: it has {:.0f}x{:.0f}", label->Size().x, label->Size().y));
             CheckLegible(*label);
+            CheckCount(*label);
             CheckPlace(sighting, InkOf(*label), true);
         }
         if (element.IsControl() && !IsSurface(element)) {
@@ -140,9 +162,16 @@ private:
         if (label.GetStyle().isRepeat)
             return;
         if (const float capitals = CapitalsOf(label); capitals < least - 0.05f)
-            Report(label, fmt::format("is too small to read: its capitals are {:.1f} px tall here and would be {:.1f} px "
-                                      "at 1024x768, where {:.0f} px is the least",
-                                      capitals, capitals / scale * smallWindowScale, smallestCapitals));
+            Report(label,
+                   fmt::format("is too small to read: its capitals are {:.1f} px tall here and would be {:.1f} px "
+                               "at 1024x768, where {:.0f} px is the least",
+                               capitals, capitals / scale * smallWindowScale, smallestCapitals));
+    }
+
+    void CheckCount(const ui::Label& label)
+    {
+        if (const auto count = CountOfOneInPlural(label.ShownText()))
+            Report(label, fmt::format("reads \"{}\": a count of 1 takes the singular", *count));
     }
 
     static bool IgnoresPointer(const Element& element)

@@ -1,0 +1,72 @@
+#include "meta/rollovers.h"
+
+#include "core/zb_main_data.h"
+#include "engine/base/clock.h"
+#include "engine/base/reset.h"
+#include "meta/zb_battlepass_data.h"
+#include "meta/zb_daily_reward_data.h"
+#include "meta/zb_runs_pack_progress_data.h"
+#include "services/zb_backend.h"
+
+#include <cmath>
+#include <optional>
+#include <utility>
+
+namespace luminars {
+namespace {
+
+// A refresh that failed, or whose answer is still on its way, is not asked for again sooner.
+constexpr double secondsBetweenAsks = 10;
+
+struct State {
+    int64_t second = 0;
+    std::optional<DateTime> runsPackAsked, battlepassAsked;
+    // Whether the next daily reward could be claimed at the last look.
+    std::optional<bool> wasDayDue;
+};
+
+State state;
+const ResetHook resetHook{[] { state = {}; }};
+
+bool IsTimeToAsk(std::optional<DateTime>& asked)
+{
+    const DateTime now = Clock::UtcNow();
+    // Either way, for the device's clock may be set back.
+    if (asked && std::abs((now - *asked).TotalSeconds()) < secondsBetweenAsks)
+        return false;
+    asked = now;
+    return true;
+}
+
+} // namespace
+
+void Rollovers::Step()
+{
+    // Once in each second of the clock, so also at once when the clock jumps.
+    const int64_t second = Clock::UtcNow().ticks / TimeSpan::ticksPerSecond;
+    if (std::exchange(state.second, second) == second || !ZBMainData::file || !ZBMainData::isLoaded)
+        return;
+    // The same estimate of the server's time that the records are judged by once refreshed.
+    const DateTime now = ZBBackend::CalculateServerTimeCached();
+    ZBProgressData& progress = ZBMainData::file->progressData;
+
+    if (progress.runsPackProgressData.IsSessionDue(now) && IsTimeToAsk(state.runsPackAsked))
+        progress.runsPackProgressData.GetRefreshSession({});
+
+    // A daily reward waits only on the time, so its new day changes nothing in the save, but it is told.
+    const bool isDayDue = progress.dailyRewards.CanClaimTime(now);
+    if (std::exchange(state.wasDayDue, isDayDue) == false && isDayDue)
+        ZBDailyRewardData::OnNewDay.Raise();
+
+    // Seasons are judged at the last fetched time, so that time is fetched anew first.
+    if (progress.battlepass.IsRefreshDue(now) && IsTimeToAsk(state.battlepassAsked)) {
+        ZBBackend::GetServerTime(
+            [](DateTime) {
+                if (ZBMainData::file)
+                    ZBMainData::file->progressData.battlepass.DownloadBattlepassData({});
+            },
+            {}, true);
+    }
+}
+
+} // namespace luminars
