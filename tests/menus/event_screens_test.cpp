@@ -7,6 +7,7 @@
 #include "match/zb_match.h"
 #include "menus/modes/menu_quickmatches.h"
 #include "menus/modes/ui_trophy_leaderboard.h"
+#include "meta/zb_battlepass_progress.h"
 #include "meta/zb_special_event.h"
 #include "platform/platform.h"
 #include "services/mp_center.h"
@@ -196,6 +197,22 @@ TEST_F(EventScreensTest, PrizesAreOfferedInOrder)
     robot.Wait(1);
     EXPECT_TRUE(Robot::Sees("\"SERIES 2/5\""));
     EXPECT_TRUE(Robot::Sees("#btnClaimReward"));
+}
+
+TEST_F(EventScreensTest, TheSeasonPassButtonCountsTheXPOfAPrizeOpenedOverTheScreen)
+{
+    // The second series' prize holds season pass XP.
+    OpenChase(robot, 5, 1);
+    const auto season = ZBMainData::file->progressData.GetCurrentBattlepass();
+    ASSERT_TRUE(season);
+    const int before = season->Xp();
+    ASSERT_TRUE(robot.Tap("#btnClaimReward"));
+    robot.Wait(1);
+    ASSERT_TRUE(robot.Tap("#Menu_PackOpening/#btnContinue"));
+    robot.Wait(1);
+    ASSERT_GT(season->Xp(), before);
+    const int missing = std::max(season->GetNextXP() - season->Xp(), 0);
+    EXPECT_TRUE(Robot::Sees(fmt::format("#btnBattlepass/#txtScore/\"{}\"", missing)));
 }
 
 TEST_F(EventScreensTest, AnEventThatEndsDuringSquadSelectionTakesNoTokens)

@@ -144,7 +144,6 @@ void UITrophyLeaderboard::Setup(std::string statistic, bool isFriendsOnly, bool 
     spinner->SetActive(rows.empty());
     Request();
 
-    constexpr double secondsBetweenAsks = 60;
     ticking.Clear();
     ticking.EveryStep([this] {
         if (IsActiveInHierarchy() && (Clock::UtcNow() - askedAt).TotalSeconds() >= secondsBetweenAsks)
