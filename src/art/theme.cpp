@@ -142,6 +142,13 @@ Piece<ui::Label> Caption(std::string text)
     return ui::Text(std::move(text), style::caption);
 }
 
+Piece<ui::Label> TableName(std::string text)
+{
+    // Capitals of 16 units are 8 pixels at 1024x768.
+    constexpr float leastSize = 22;
+    return Body(std::move(text)).Wrap(2).TextSize(style::body.size, leastSize).Plain();
+}
+
 Piece<ui::Label> Callout(std::string text, Color tint)
 {
     return Title(std::move(text)).TextSize(104).Tint(tint).CenterText().TextShadow();

@@ -63,6 +63,9 @@ ui::Piece<ui::Label> Heading(std::string text = {});
 ui::Piece<ui::Label> Subheading(std::string text = {});
 ui::Piece<ui::Label> Body(std::string text = {});
 ui::Piece<ui::Label> Caption(std::string text = {});
+// A club's or a player's name in a row of a table, which is read whole: it takes a second line and shrinks further
+// than body text, as far as it still reads at the smallest window, before it would end in an ellipsis.
+ui::Piece<ui::Label> TableName(std::string text = {});
 // Large, centred and shadowed, to stand over the 3D scene.
 ui::Piece<ui::Label> Callout(std::string text = {}, Color tint = color::text);
 // Wraps a part of a rich text in a colour.

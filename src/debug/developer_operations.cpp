@@ -25,11 +25,14 @@ void Tell(const std::string& heading, const std::string& text)
     GameFlow::Current().Tell(heading, text, {});
 }
 
+// The open screen shows what the switch governs, such as the hub's debug shortcuts, at once.
 void ReportSwitch(const std::string& name, bool isOn)
 {
-    Tell(name, fmt::format("{} IS NOW : {}", name, FormatBool(isOn)));
-    if (MenuSystemController::Instance())
+    if (MenuSystemController::Instance()) {
         Menus().topBar->Refresh();
+        Menus().menuSystem->RefreshMenu();
+    }
+    Tell(name, fmt::format("{} IS NOW : {}", name, FormatBool(isOn)));
 }
 
 } // namespace

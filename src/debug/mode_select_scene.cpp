@@ -48,8 +48,8 @@ ui::Piece<ui::Element> Overrides()
     spare->slider->AddComponent<DebugSlider>();
     return theme::Panel(
         theme::Subheading("Overrides"), theme::Well(DifficultyControl()), theme::Well(spare.Name("spare")),
+        // The match export hook does nothing, so no button offers it.
         ui::Spacer(), theme::SecondaryButton("Restart scene", "refresh").OnClick(DebugEditingStuff::RestartScene),
-        theme::SecondaryButton("Serialize match", "code").OnClick(DebugSerializeMatch::CreateSerializeMatch),
         ui::Make<DebugButtonEngage>().Name("btnBugReport").Add(theme::Body("Hold to report a bug")));
 }
 

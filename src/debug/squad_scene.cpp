@@ -1,3 +1,5 @@
+#include "core/master_cricketer_list.h"
+#include "data/sheet_player_card_type.h"
 #include "data/sheet_zb_cricketer.h"
 #include "debug/debug_load_players.h"
 #include "debug/debug_player_card_draw.h"
@@ -14,6 +16,15 @@ namespace {
 
 constexpr int longestPackId = 48;
 
+// The roles a Luminar can be drawn for.
+struct Role {
+    const char* title;
+    bool mustBeBatter = false;
+    bool mustBeBowler = false;
+    bool mustBeKeeper = false;
+};
+constexpr Role roleChoices[] = {{"Any"}, {"Bat", true}, {"Bowl", false, true}, {"Keep", false, false, true}};
+
 // A card on the left, the draws in the middle, and their results on the right.
 class SquadScene : public DeveloperPage {
 public:
@@ -24,6 +35,8 @@ public:
                             ui::Column(PackPanel().Grow(), LuminarPanel()).Width(620).AlignSelf(ui::Align::Stretch),
                             LogPanel().Grow());
         loadPlayers = AddComponent<DebugLoadPlayers>();
+        MasterCricketerList::OnPlayerDataLoaded.Subscribe(scope, [this] { OfferRoles(); });
+        OfferRoles();
         ShowRow(0);
     }
 
@@ -60,16 +73,36 @@ private:
 
     ui::Piece<ui::Element> LuminarPanel()
     {
-        auto roles = theme::Tabs({"Any", "Bat", "Bowl", "Keep"}).Name("roles").OnChanged([this](int role) {
-            loadPlayers->mustBeBatter = role == 1;
-            loadPlayers->mustBeBowler = role == 2;
-            loadPlayers->mustBeKeeper = role == 3;
+        std::vector<std::string> titles;
+        for (const Role& role : roleChoices)
+            titles.emplace_back(role.title);
+        auto tabs = theme::Tabs(titles).OnChanged([this](int index) {
+            loadPlayers->mustBeBatter = roleChoices[index].mustBeBatter;
+            loadPlayers->mustBeBowler = roleChoices[index].mustBeBowler;
+            loadPlayers->mustBeKeeper = roleChoices[index].mustBeKeeper;
         });
-        for (const auto& tab : roles->tabs)
+        for (const auto& tab : tabs->tabs)
             ui::Edit(*tab).MinWidth(theme::tapSize).Padding({theme::smallGap, 0});
-        return theme::Panel(roles, theme::SecondaryButton("Draw a Luminar (E)", "casino").OnClick([this] {
+        return theme::Panel(tabs.BIND(roles), theme::SecondaryButton("Draw a Luminar (E)", "casino").OnClick([this] {
             loadPlayers->LogRandomCricketer();
         }));
+    }
+
+    // Only the roles that some Luminar of the roster plays are offered, so that every draw finds someone.
+    void OfferRoles()
+    {
+        for (int index = 1; index < Count(roles->tabs); ++index) {
+            const Role& role = roleChoices[index];
+            const MasterCricketerList::Criteria criteria{.cardType = &ZBData::playerCardType.Luminar(),
+                                                         .mustBeKeeper = role.mustBeKeeper,
+                                                         .mustBeBatter = role.mustBeBatter,
+                                                         .mustBeBowler = role.mustBeBowler};
+            roles->tabs[index]->SetActive(!MasterCricketerList::GetAllCricketersByCriteria(criteria).empty());
+        }
+        if (!roles->tabs[roles->SelectedIndex()]->IsActive()) {
+            roles->Select(0);
+            loadPlayers->mustBeBatter = loadPlayers->mustBeBowler = loadPlayers->mustBeKeeper = false;
+        }
     }
 
     void Pull() { cardDraw->Pull(Trim(inputPack->GetText())); }
@@ -91,6 +124,7 @@ private:
     Handle<DebugLoadPlayers> loadPlayers;
     Handle<ui::TextField> inputRow;
     Handle<ui::TextField> inputPack;
+    Handle<theme::TabBar> roles;
 };
 
 } // namespace

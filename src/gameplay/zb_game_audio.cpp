@@ -14,8 +14,11 @@ using art::Sfx;
 
 constexpr float introFadeSeconds = 3;
 constexpr int mostRunsWithoutBoundary = 3;
+constexpr int six = 6;
 // For a single: each run more is clearly heard.
 constexpr float quietestApplause = 0.8f;
+// A four is cheered well, and a six even more.
+constexpr float fourCheer = 0.86f;
 // A ball that comes down this fast, or faster, lands at the bounce's full level; a gentler one, down to the quietest.
 constexpr float hardLandingSpeed = 5;
 constexpr float quietestBounce = 0.6f;
@@ -70,10 +73,10 @@ void ZBGameAudio::OnEnable()
     ZBGameControl::OnEventFirstBall.Subscribe(whileEnabled, [this](const ZBEventFirstBall&) { FadeIntro(); });
     ZBGameBowler::OnEventBowled.Subscribe(whileEnabled, [this](const ZBEventBowled&) { Source(Sfx::RunUp).Play(); });
     ZBGameBatter::OnHitBall.Subscribe(whileEnabled, [this](const StructHitBall& hit) { HitBall(hit); });
-    ZBGameBatter::OnMissedBall.Subscribe(whileEnabled, [this] { Source(Sfx::CrowdGroan).Play(); });
+    ZBGameBatter::OnMissedBall.Subscribe(whileEnabled, [this] { Answer(Sfx::CrowdGroan); });
     ZBGameControl::OnEventRuns.Subscribe(whileEnabled, [this](const ZBEventRuns& runs) { Runs(runs.score); });
     ZBGameControl::OnEventOut.Subscribe(whileEnabled, [this](const ZBEventOut& out) { Out(out); });
-    ZBGameControl::OnEventCaught.Subscribe(whileEnabled, [this] { Source(Sfx::CrowdWicket).Play(); });
+    ZBGameControl::OnEventCaught.Subscribe(whileEnabled, [this] { Answer(Sfx::CrowdWicket); });
     OnToggleMute.Subscribe(whileEnabled, [this](bool mute) { SetMuted(mute); });
 
     ToggleMute(ZBMainData::file && ZBMainData::file->userData.gameSettings.isMuteSFX);
@@ -102,17 +105,24 @@ void ZBGameAudio::HitBall(const StructHitBall& hit)
 void ZBGameAudio::Runs(int runs)
 {
     if (runs > mostRunsWithoutBoundary) {
-        Source(Sfx::Boundary).Play();
         RaiseCrowd();
-        return;
+        Answer(Sfx::Boundary, runs >= six ? 1 : fourCheer);
+    } else if (runs == 0) {
+        Answer(Sfx::CrowdSettle);
+    } else {
+        Answer(Sfx::CrowdApplause, Lerp(quietestApplause, 1.0f, (runs - 1.0f) / (mostRunsWithoutBoundary - 1)));
     }
-    if (runs == 0) {
-        Source(Sfx::CrowdSettle).Play();
-        return;
-    }
-    audio::AudioSource& applause = Source(Sfx::CrowdApplause);
-    applause.SetVolume(Lerp(quietestApplause, 1.0f, (runs - 1.0f) / (mostRunsWithoutBoundary - 1)));
-    applause.Play();
+}
+
+// The crowd answers as loud as it has grown, so that a dot is still heard over its murmur and a four still stands as
+// far above a dot however excited it is.
+void ZBGameAudio::Answer(Sfx sfx, float share)
+{
+    audio::AudioSource& answer = Source(sfx);
+    // The answer before, if it still rings, is not turned up or down.
+    answer.Stop();
+    answer.SetVolume(share * CrowdVolume() / crowdVolumeHighest);
+    answer.Play();
 }
 
 void ZBGameAudio::Out(const ZBEventOut& out)
@@ -124,8 +134,8 @@ void ZBGameAudio::Out(const ZBEventOut& out)
     }
     if (out.howout == ZBBatter::HowOut::Bowled)
         Source(Sfx::Stumps).Play();
-    Source(Sfx::CrowdWicket).Play();
     RaiseCrowd();
+    Answer(Sfx::CrowdWicket);
 }
 
 void ZBGameAudio::RaiseCrowd()

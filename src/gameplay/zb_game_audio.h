@@ -39,6 +39,8 @@ private:
     void HitBall(const StructHitBall& hit);
     void Runs(int runs);
     void Out(const ZBEventOut& out);
+    // `share` of the crowd's present volume.
+    void Answer(art::Sfx sfx, float share = 1);
     void RaiseCrowd();
     void FadeIntro();
     void SetMuted(bool mute);

@@ -34,6 +34,7 @@ constexpr std::string_view logTimeFormat = "yyyy/MM/dd HH:mm:ss";
 
 std::string IntroText(const ZBMatch& match)
 {
+    // A resumed chase may be down to its last run or ball.
     if (match.matchType == ZBMatch::Type::aITargetChase)
         return fmt::format("{} FROM\n{}", Counted(match.RunsToWin(), "RUNS"), Counted(match.BallsLeft(), "BALLS"));
     return "Get the highest score in " + Counted(match.BallsLeft(), "balls");

@@ -19,12 +19,23 @@ int RandomShare(float min, float max, float whole)
     return FloorToInt(Random::Range(min, max) * whole);
 }
 
-// One notable batter on each side and one bowler. The figures are not meant to add up.
+// The runs go first to the other batter of the opening pair, then to whoever the share was not given to.
+ZBBatter& PartnerOf(std::vector<ZBBatter>& batters, const ZBBatter& batter)
+{
+    return &batter == &batters[0] ? batters[1] : batters[0];
+}
+
+// One notable batter on each side and one bowler. The totals agree with the result that was rolled: the side that
+// set the target made one run fewer than it, a winning chase reaches it, and a losing one falls short.
 void WriteScorecard(ZBMatch& match, bool didBattingSideWin)
 {
     const auto target = static_cast<float>(match.Target());
-    ZBBatter& firstInningsBatter = Random::Pick(match.innings[0].battingTeam.batters);
+    auto& setters = match.innings[0].battingTeam.batters;
+    const int setTotal = match.innings[0].battingTeam.GetScore();
+    ZBBatter& firstInningsBatter = Random::Pick(setters);
     firstInningsBatter.SetScore(RandomShare(0.3f, 0.52f, target));
+    ZBBatter& setPartner = PartnerOf(setters, firstInningsBatter);
+    setPartner.SetScore(std::max(setPartner.GetScore() + setTotal - match.innings[0].battingTeam.GetScore(), 0));
 
     const float total = didBattingSideWin ? target : losingShare * target;
     const int runsConceded = RandomShare(0.6f, 0.95f, total);
@@ -35,8 +46,17 @@ void WriteScorecard(ZBMatch& match, bool didBattingSideWin)
     batter.AddScore(runs);
     batter.ballsFaced = RandomShare(0.6f, 0.9f, static_cast<float>(batter.GetScore()));
     // Only the tracked match is the player's own; the rest are fixtures between other teams.
-    if (&match == ZBMatchTracker::CurrentStaticMatch().get() && match.IsUserBatting())
+    const bool isPlayersOwn = &match == ZBMatchTracker::CurrentStaticMatch().get() && match.IsUserBatting();
+    if (isPlayersOwn)
         batter.ReportAchievements(runs);
+    if (const int shortfall = match.Target() - match.BattingTeam().GetScore(); didBattingSideWin && shortfall > 0) {
+        ZBBatter& partner = PartnerOf(batters, batter);
+        partner.AddScore(shortfall);
+        partner.ballsFaced += std::max(RandomShare(0.6f, 0.9f, static_cast<float>(shortfall)), 1);
+        if (isPlayersOwn)
+            partner.ReportAchievements(shortfall);
+    }
+    match.GetInning().runsLeft = match.Target() - match.BattingTeam().GetScore();
 
     ZBBowler& bowler = Random::Pick(match.BowlingTeam().bowlers);
     const int wicketsAvailable = Count(batters) - 1;

@@ -155,7 +155,7 @@ UINewsSmall::UINewsSmall()
         .Gap(16)
         .Add(ui::Picture().Size(theme::tapSize).BIND(newsImage),
              ui::Column(theme::Subheading().TextSize(38, 32).Plain().BIND(txtHeading),
-                        theme::Caption().OneLine().Plain().BIND(txtDesc))
+                        theme::Caption().OneLine().Plain().MayShorten().BIND(txtDesc))
                  .Gap(0)
                  .Justify(ui::Align::Center)
                  .Grow());

@@ -153,24 +153,23 @@ void Menu_Social::Build()
 
 ui::Piece<ui::Element> Menu_Social::Profile()
 {
+    // The name is the friend code, which a friend reads from here: both have the whole width, at the longest name.
     return ui::Column(
-        theme::Banner(
-            theme::Hue::Blue, ui::Make<ZBUITeam>(ZBUITeam::Look::Column, 170).Justify(Align::Center).Grow().BIND(team),
-            ui::Row(theme::IconDisc("person"), theme::Body().OneLine().Plain().Grow().BIND(txtMyUsername),
-                    theme::SecondaryButton("Change name").Height(theme::tapSize).Name("btnChangeName").OnClick([this] {
+        theme::Banner(theme::Hue::Blue,
+                      ui::Make<ZBUITeam>(ZBUITeam::Look::Column, 170).Justify(Align::Center).Grow().BIND(team),
+                      ui::Row(theme::IconDisc("person"), theme::Body().OneLine().Plain().Grow().BIND(txtMyUsername))
+                          .Gap(theme::smallGap))
+            .Grow(),
+        theme::Panel(
+            theme::Subheading("Your friend code"),
+            theme::Well(theme::Body().OneLine().Plain().Tint(color::gold).BIND(txtMyCodeShow)).Justify(Align::Center),
+            ui::Row(theme::SecondaryButton("Copy", "share").Grow().BIND(btnShareCode).OnClick([this] {
+                OnShareFriendCode();
+            }),
+                    theme::SecondaryButton("Change name", "edit").Grow().Name("btnChangeName").OnClick([this] {
                         popupUsername->Open();
                     }))
                 .Gap(theme::smallGap))
-            .Grow(),
-        theme::Panel(theme::Subheading("Your friend code"),
-                     ui::Row(theme::Well(theme::Body().OneLine().Plain().Tint(color::gold).BIND(txtMyCodeShow))
-                                 .Justify(Align::Center)
-
-                                 .Grow(),
-                             theme::SecondaryButton("Copy", "share").Width(250).BIND(btnShareCode).OnClick([this] {
-                                 OnShareFriendCode();
-                             }))
-                         .Gap(theme::smallGap))
             .Gap(theme::smallGap),
         ui::Make<UIFacebookLoginButtons>().BIND(btnFacebook));
 }

@@ -179,6 +179,7 @@ public:
     void Shower(CurrencyType currency, int value);
     // Keeps the pointer and the back key from the menus for that long, then runs the action.
     void DelayBlock(float delay, Action action = {});
+    bool IsDelayBlocking() const { return blocksRunning > 0; }
     // Applies the player's sound setting.
     void SetMute();
 

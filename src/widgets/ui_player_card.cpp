@@ -58,7 +58,8 @@ const Rect chemistryPlace{{236, 152}, {66, 54}};
 const Rect renewalPlace{{92, 200}, {192, 50}};
 const Rect thinBarPlace{{40, 251}, {220, 12}};
 const Rect thickBarPlace{{96, 206}, {188, 48}};
-const Rect footBarPlace{{50, 344}, {200, 56}};
+// Below the rarity tag, which names the team's rarity in `stats`.
+const Rect footBarPlace{{50, 360}, {200, 56}};
 
 template <class T>
 Piece<T> At(const Rect& place, Piece<T> piece)
@@ -311,7 +312,8 @@ void UIPlayerCard::SetCharacter(const Cricketer& rosterCricketer)
         .Add(At(card::roleIcon, ui::Picture(cricketer->GetBatBowlSprite()).Tint(ink).Name("batBall")),
              At(card::flag, ui::Picture(flag).Name("flag")),
              At(card::rating, Print(std::to_string(overall), ratingSize, ink).Name("overall")),
-             At(card::name, Print(ToUpper(cricketer->PrefName()), nameSize, nameInk).Plain().Name("nameText")),
+             At(card::name,
+                Print(ToUpper(cricketer->PrefName()), nameSize, nameInk).Plain().MayShorten().Name("nameText")),
              At(card::stats, Print(stats, statsSize, nameInk).Name("stats")));
     if (ZBMainData::file && ZBMainData::file->progressData.IsChemistryActive()) {
         const std::string order(EnumName(cricketer->info.GetBattingOrder()));

@@ -9,6 +9,8 @@ namespace {
 using art::Sfx;
 
 Handle<ZBMenuAudio> instance;
+// The crowd that cheers a rare card is further off than in a match, and the music goes on over it.
+constexpr float distantCrowd = 0.5f;
 
 } // namespace
 
@@ -38,7 +40,7 @@ void ZBMenuAudio::OnAttach()
 {
     instance = this;
     for (const Sfx sfx : art::MenuSounds())
-        sources[sfx] = art::AddSoundSource(GetNode(), sfx);
+        sources[sfx] = art::AddSoundSource(GetNode(), sfx, sfx == Sfx::CrowdRoar ? distantCrowd : 1);
     // Silent until the start-up flow applies the saved setting.
     OnToggleMuteHappened(true);
     sources[Sfx::MenuMusic]->playsOnEnable = true;

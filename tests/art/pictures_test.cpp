@@ -1,4 +1,5 @@
 #include "art/pictures/portrait.h"
+#include "art/pictures/svg.h"
 #include "content/pictures.h"
 #include "content/seasons.h"
 #include "core/zb_util.h"
@@ -171,6 +172,35 @@ TEST_F(PicturesTest, APortraitWearsTheColoursOfItsNation)
     EXPECT_GT(red.r, 2 * red.b);
     EXPECT_GT(blue.b, 2 * blue.r);
     EXPECT_GT(std::min({unknown.r, unknown.g, unknown.b}), 200);
+}
+
+// What a check reads to tell whether the words of a picture are large enough where it is shown.
+TEST_F(PicturesTest, APictureNamesItsSmallestCapitalsAsDrawn)
+{
+    const auto leastPrintOf = [](const std::function<void(art::Svg&)>& draw) {
+        art::Svg svg({300, 420});
+        draw(svg);
+        const std::string name = "Tests/print-" + std::to_string(std::hash<std::string>()(svg.Finish()));
+        Pictures::AddSvgFamily(name, [document = svg.Finish()](std::string_view) { return document; });
+        return Pictures::LeastPrint(name);
+    };
+    EXPECT_EQ(leastPrintOf([](art::Svg& svg) { svg.Box({{0, 0}, {10, 10}}, Color::White()); }), 0);
+    EXPECT_NEAR(leastPrintOf([](art::Svg& svg) {
+                    svg.Text("Large", {150, 100}, {.height = 40});
+                    svg.Text("Small", {150, 200}, {.height = 30});
+                }),
+                30, 0.01f);
+    // Scaled down where it is placed, and shrunk to keep within its width.
+    EXPECT_NEAR(leastPrintOf([](art::Svg& svg) {
+                    svg.Placed({150, 100}, 0.5f, 10, [&] { svg.Text("Placed", {0, 0}, {.height = 40}); });
+                }),
+                20, 0.01f);
+    EXPECT_LT(leastPrintOf([](art::Svg& svg) {
+                  svg.Text("A line far too long for its room", {150, 100}, {.height = 40, .maxWidth = 100});
+              }),
+              20);
+    // A pack's smallest words are its brand and the line under its title.
+    EXPECT_NEAR(Pictures::LeastPrint("Packs/pack-tokens"), 24, 0.01f);
 }
 
 TEST_F(PicturesTest, AnUnknownNameIsNoPicture)

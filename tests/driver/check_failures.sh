@@ -19,6 +19,12 @@ check() {
 
 check 1 'is cut short' 'audit'
 check 1 'reads "1 runs": a count of 1 takes the singular' 'audit'
+# A code is read whole, whoever wrote it; a name on a small card may shorten.
+check 1 '#txtCode "abcdefghijklmnopqrstuvwxy" in #Canvas is cut short' 'audit'
+if printf 'audit\n' | "$driver" --scene broken - 2>&1 | grep -q 'txtCardName.*cut short'; then
+    printf 'Wanted the audit to let a name that may shorten end in an ellipsis\n\n'
+    status=1
+fi
 check 1 'FAILED at -:2: expect "Missing"' 'wait 1' 'expect "Missing"'
 check 1 '"Complain"' 'expect #nothing'
 check 1 'is on the screen' 'absent "Broken"'
@@ -42,6 +48,11 @@ check 1 'the change is not saved: zbu.progressData.trophiesProgress.points is 50
 check 1 'Menu_MainHubScreen is stale: #Menu_MainHubScreen/[2]/#btnSeasons/[0]/#seasonsOpen/[0]/#txtLeague still reads "Starter 1 · 0/100", as when the screen was opened, where opened now it reads "Starter 1 · 50/100"' \
     'check screens' 'until #Menu_MainHubScreen' 'wait 3' 'tamper 50 saved' 'skip 1s'
 check 0 '' 'check saves' 'check screens' 'until #Menu_MainHubScreen' 'wait 3' 'tamper 50 saved' 'tap #btnSettings' 'key escape'
+# Nor is a details panel that the player has turned to another cricketer, once the one it opened on has left the eleven:
+# opened again, the screen has no panel, and the labels of its tabs are the same for everyone.
+check 0 '' 'check screens' 'until #Menu_MainHubScreen' 'wait 3' 'tap #btnMySquad' 'wait 2' 'tap #cornerSquad/#btnLevel' \
+    'wait 1' 'tap "Upgrade players"' 'wait 2' 'tap #cricketerDetails/"Swap"' 'wait 1' 'tap #benchPlayerList/"ZANDSTRA"' \
+    'wait 2' 'tap #squadPlayerList/#card[2]' 'wait 2' 'expect #cricketerDetails/"Veridge"' 'skip 1m'
 unset options
 
 # A hidden ball fails the watch on the ball, from the first frame after the release.

@@ -20,6 +20,7 @@ TEST_F(Auditing, NamesEachKindOfFaultUnlessItIsBehindAPopup)
     const std::pair<const char*, Piece<Element> (*)()> cases[] = {
         {"is cut short", [] { return Stack(Words().Width(60)); }},
         {"is cut short", [] { return Stack(ScrollDown(Column(Stack().Height(3000), Words().Width(60)))); }},
+        {"is cut short", [] { return Stack(Words().Plain().Width(60)); }},
         {"overlaps", [] { return Stack(Words().Place(0, 0, 300, 50), Words().Place(100, 10, 300, 50)); }},
         {"overlaps", [] { return Stack(Words().Place(0, 0, 300, 50), Tappable().Box(solid).Place(100, 0, 300, 90)); }},
         {"overlaps", [] { return Stack(Tappable().Place(0, 0, 90, 90), Tappable().Place(50, 0, 90, 90)); }},
@@ -52,6 +53,15 @@ TEST_F(Auditing, LetsSmallPrintPassOnlyWhereItRepeatsWhatReads)
     canvas->DestroyChildren();
     canvas->Add(Stack(Text("Several words that go on", {.size = 30, .minSize = 8}).Size(200, 50)));
     EXPECT_THAT(drive::Audit(), testing::ElementsAre(testing::HasSubstr("too small to read")));
+}
+
+TEST_F(Auditing, LetsTextEndInAnEllipsisOnlyWhereItsElementSaysItMay)
+{
+    canvas->Add(Column(Words().Plain().MayShorten().Width(60), Words().MayShorten().Width(60)));
+    EXPECT_THAT(drive::Audit(), testing::IsEmpty());
+    canvas->Add(Words().Plain().Width(60).Name("txtCode"));
+    EXPECT_THAT(drive::Audit(),
+                testing::ElementsAre(testing::HasSubstr("#txtCode \"Several words\" in #Canvas is cut short")));
 }
 
 TEST_F(Auditing, FindsACountOfOneBeforeAPlural)

@@ -417,6 +417,74 @@ TEST_F(MatchInterface, TheMatchDetailsSayTheTargetInWordsBesideTheNumbers)
     EXPECT_TRUE(Reads("#txtBalls", "120"));
 }
 
+// The last ball of a chase, as a resumed match may be: every word beside a count of one reads in the singular.
+TEST_F(MatchInterface, ACountOfOneReadsInTheSingular)
+{
+    // The target is one more than the opponent made.
+    Open({.target = 1, .balls = 1});
+    ASSERT_TRUE(robot.Until([&] { return Shown() == "ZBUIIntroMatchOpponentPanel"; }));
+    robot.Wait(1);
+    ASSERT_TRUE(robot.Tap("#ZBUIIntroMatchOpponentPanel/#button"));
+    ASSERT_TRUE(robot.Until([&] { return Shown() == "ZBUIGamePopup_MatchDetails"; }));
+    robot.Wait(3);
+    EXPECT_TRUE(Reads("#ZBUIGamePopup_MatchDetails/#text", "2 RUNS FROM\n1 BALL"));
+    EXPECT_TRUE(Reads("#ZBUIGamePopup_MatchDetails/#txtRunsUnit", "Runs"));
+    EXPECT_TRUE(Reads("#ZBUIGamePopup_MatchDetails/#txtBallsUnit", "Ball"));
+
+    UI().DismissAll();
+    UI().Popup(popup::MatchDetails{"", nullptr, nullptr, 1, 2});
+    robot.Wait(3);
+    EXPECT_TRUE(Reads("#ZBUIGamePopup_MatchDetails/#txtRunsUnit", "Run"));
+    EXPECT_TRUE(Reads("#ZBUIGamePopup_MatchDetails/#txtBallsUnit", "Balls"));
+
+    UI().DismissAll();
+    Match().GetInning().runsLeft = 1;
+    robot.Wait(0.5f);
+    ASSERT_TRUE(robot.Tap("#btnPause"));
+    robot.Wait(1);
+    EXPECT_TRUE(Reads("#pauseMatchDetailsBasic", "Run needed"));
+    EXPECT_TRUE(Reads("#pauseMatchDetailsBasic", "Ball left"));
+    ASSERT_TRUE(robot.Tap("#btnResume"));
+
+    // The player of a match won with the ball.
+    Open({.target = 20, .balls = 12, .bowlInsteadOfBat = true});
+    robot.Step(5);
+    ZBBowler& bowler = Match().BowlingTeam().GetCurrentBowler();
+    bowler.wickets = bowler.runsGiven = 1;
+    Control().Debug_Win();
+    robot.Wait(2);
+    robot.Tap(Vec2(300, 600));
+    robot.Wait(1);
+    ASSERT_TRUE(Sees("#pageManOfMatch"));
+    EXPECT_TRUE(Reads("#manOfMatchBowler", "Wicket"));
+    EXPECT_TRUE(Reads("#manOfMatchBowler", "Run"));
+}
+
+// The last man out is still the striker, since nobody comes in after him.
+TEST_F(MatchInterface, TheScorecardMarksNobodyOutAsStillIn)
+{
+    OpenAtTheCrease();
+    ZBMatch& match = Match();
+    for (int ball = 0; ball < 20 && !match.BattingTeam().AllOut(); ++ball) {
+        Inning& inning = match.GetInning();
+        match.StartBallPlacement();
+        match.PlayBall(inning, 0, ZBMatch::BallResult::Wicket);
+        match.Bowled(inning, match.BowlingTeam().GetCurrentBowler().GetCricketer());
+        match.CheckNextBatter();
+    }
+    const ZBBattingTeam& batting = match.BattingTeam();
+    ASSERT_TRUE(batting.GetStrikeBatter().IsOut());
+    Control().Debug_Lose();
+    robot.Wait(2);
+    robot.Tap(Vec2(300, 600));
+    robot.Wait(1);
+    ASSERT_TRUE(Sees("#pageScorecard"));
+    for (int row = 0; row < Count(batting.batters); ++row) {
+        const std::string marker = fmt::format("#pageScorecard/#players[{}]/#imgNotOut", row);
+        EXPECT_EQ(Sees(marker), !batting.batters[row].IsOut()) << row;
+    }
+}
+
 TEST_F(MatchInterface, AShotAtTheInstantOfTheFreezeLeavesNoLessonBehind)
 {
     OpenAtTheCrease({.testTutorial = true});

@@ -1,3 +1,4 @@
+#include "core/master_cricketer_list.h"
 #include "core/zb_util.h"
 #include "data/sheet_series.h"
 #include "drive/inspect/audit.h"
@@ -155,6 +156,60 @@ TEST_P(MatchPanels, StarsAndQuestsFitThePausePanel)
     Look("PauseQuests");
     EXPECT_TRUE(robot.Sees("#quests"));
     EXPECT_FALSE(robot.Sees("#pauseMatchDetails"));
+}
+
+// The longest names of the roster, in every place that tells how a batter was out.
+TEST_P(MatchPanels, TheLongestNamesAreReadWhole)
+{
+    constexpr int longBatter = 839;
+    constexpr int longFielder = 370;
+    constexpr int longBowler = 545;
+    Open({.target = 150, .balls = 60});
+    ASSERT_TRUE(Bat(drive::Skill::good, 1));
+    ASSERT_TRUE(robot.Until([&] { return UI().Panel() && UI().Panel()->name == "ZBUIWaitPanel"; }));
+    UI().DismissAll();
+    ZBMatch& match = Match();
+    Inning& inning = match.GetInning();
+    inning.battingTeam.GetStrikeBatter().id = longBatter;
+    match.StartBallPlacement();
+    match.PlayBall(inning, 0, ZBMatch::BallResult::Wicket);
+    match.CaughtOut(inning, MasterCricketerList::GetCricketer(longFielder),
+                    MasterCricketerList::GetCricketer(longBowler));
+    const ZBBatter& out = inning.battingTeam.LastBatterOut();
+    ASSERT_EQ(out.GetWhoHelpedOutMe(), MasterCricketerList::GetCricketer(longFielder)->PrefName());
+
+    Show(popup::BatterOut{.batter = out.GetCricketer(),
+                          .howOut = ZBBatter::HowOut::Caught,
+                          .bowler = MasterCricketerList::GetCricketer(longBowler),
+                          .fielder = MasterCricketerList::GetCricketer(longFielder)});
+    UI().DismissAll();
+    Show(popup::EndOver{"", &Control()});
+    TapAndLook("\"Scores\"", "EndOverScores");
+    UI().DismissAll();
+    TapAndLook("#btnPause", "Pause");
+    TapAndLook("#btnScorecard", "PauseScorecard");
+    UI().debugPanel->Hide();
+    Control().Debug_Lose();
+    Look("GameOverResult");
+    TapAndLook("300,600", "GameOverScorecard");
+    EXPECT_TRUE(robot.Sees("#pageScorecard"));
+}
+
+// The longest display names, over the players and along the score bar.
+TEST_P(MatchPanels, TheLongestNamesFitTheMarkersAndTheScoreBar)
+{
+    Open({.target = 150, .balls = 60});
+    ASSERT_TRUE(Bat(drive::Skill::good, 1));
+    ASSERT_TRUE(robot.Until([&] { return UI().Panel() && UI().Panel()->name == "ZBUIWaitPanel"; }));
+    ZBMatch& match = Match();
+    match.BattingTeam().GetStrikeBatter().id = 370;
+    match.BattingTeam().GetRunner().id = 552;
+    match.BowlingTeam().GetCurrentBowler().id = 545;
+    ASSERT_TRUE(Bat(drive::Skill::good, 1));
+    ASSERT_TRUE(robot.Until([&] { return UI().Panel() && UI().Panel()->name == "ZBUIWaitPanel"; }));
+    Look("Markers");
+    EXPECT_TRUE(robot.Sees("#strikerMarker"));
+    EXPECT_TRUE(robot.Sees("#striker"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MatchPanels,

@@ -1,9 +1,12 @@
+#include "engine/base/text.h"
 #include "match/zb_autoplay_game_control.h"
 #include "match/zb_pvp_result.h"
 #include "match_fixture.h"
 #include "platform/platform.h"
 #include "services/mp_center.h"
 #include "services/zb_server_settings.h"
+
+#include <set>
 
 namespace luminars {
 namespace {
@@ -69,6 +72,35 @@ TEST_F(MatchSimulation, TheFarStrongerSideNearlyAlwaysWins)
     }
 }
 
+// The results screen shows both totals beside the verdict and its margin.
+TEST_F(MatchSimulation, ASimulatedChasesTotalsAgreeWithItsResult)
+{
+    ZBMatchData defending = Definition(40, 30);
+    defending.isPlayerBatting = false;
+    std::set<Result> seen;
+    for (ZBMatchData definition : {Definition(40, 30), defending}) {
+        for (const int opponent : {40, 99}) {
+            definition.opponentOverall = opponent;
+            for (int played = 0; played < 20; ++played) {
+                const auto match = Begin(definition);
+                ZBAutoplayGameControl::SimulateMatch(*match);
+                const int set = match->innings[0].battingTeam.GetScore();
+                const int chased = match->BattingTeam().GetScore();
+                seen.insert(match->matchResult);
+                ASSERT_EQ(set, match->Target() - 1);
+                if (match->matchResult == Result::BattingTeamWon) {
+                    ASSERT_GE(chased, match->Target());
+                } else {
+                    ASSERT_LT(chased, set);
+                    ASSERT_THAT(match->GetCurrentMatchResultText(),
+                                testing::EndsWith("won by " + Counted(set - chased, "runs")));
+                }
+            }
+        }
+    }
+    EXPECT_EQ(Count(seen), 2);
+}
+
 TEST_F(MatchSimulation, OnlyThePlayersOwnRunsEarnAchievements)
 {
     ZBAutoplayGameControl::SimulateMatch(*Chase(300, 120));
@@ -94,7 +126,8 @@ TEST_F(MatchSimulation, AnAutoPlayedMatchIsCompletedAndSaved)
     const ZBBatter& best = *match->BattingTeam().GetBestBatter();
     EXPECT_THAT(best.GetScore(), testing::AllOf(testing::Ge(51), testing::Le(95)));
     EXPECT_EQ(best.myCricketerData->stats.runs, best.GetScore());
-    EXPECT_EQ(Achieved("runs"), best.GetScore());
+    // A winning chase's partner makes up what the best batter left of the target.
+    EXPECT_EQ(Achieved("runs"), match->BattingTeam().GetScore());
 
     Restart();
     EXPECT_EQ(User().matchesPlayed, 1);

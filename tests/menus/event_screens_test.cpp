@@ -1,10 +1,13 @@
 #include "data/sheet_match.h"
 #include "data/sheet_star_requirements.h"
+#include "drive/inspect/picture_words.h"
 #include "drive/inspect/target.h"
 #include "engine/base/serialize.h"
+#include "engine/host/screen.h"
 #include "match/zb_match.h"
 #include "menus/modes/menu_quickmatches.h"
 #include "menus/modes/ui_trophy_leaderboard.h"
+#include "meta/zb_battlepass_progress.h"
 #include "meta/zb_special_event.h"
 #include "platform/platform.h"
 #include "services/mp_center.h"
@@ -196,6 +199,22 @@ TEST_F(EventScreensTest, PrizesAreOfferedInOrder)
     EXPECT_TRUE(Robot::Sees("#btnClaimReward"));
 }
 
+TEST_F(EventScreensTest, TheSeasonPassButtonCountsTheXPOfAPrizeOpenedOverTheScreen)
+{
+    // The second series' prize holds season pass XP.
+    OpenChase(robot, 5, 1);
+    const auto season = ZBMainData::file->progressData.GetCurrentBattlepass();
+    ASSERT_TRUE(season);
+    const int before = season->Xp();
+    ASSERT_TRUE(robot.Tap("#btnClaimReward"));
+    robot.Wait(1);
+    ASSERT_TRUE(robot.Tap("#Menu_PackOpening/#btnContinue"));
+    robot.Wait(1);
+    ASSERT_GT(season->Xp(), before);
+    const int missing = std::max(season->GetNextXP() - season->Xp(), 0);
+    EXPECT_TRUE(Robot::Sees(fmt::format("#btnBattlepass/#txtScore/\"{}\"", missing)));
+}
+
 TEST_F(EventScreensTest, AnEventThatEndsDuringSquadSelectionTakesNoTokens)
 {
     OpenChase(robot);
@@ -289,6 +308,29 @@ TEST_F(EventScreensTest, EachNotificationIsPendingOnceHoweverOftenTheGameIsKille
                                                           testing::Pair("New challenges ready!", 1),
                                                           testing::Pair("Ready to play?", 1)))
             << "start " << start;
+    }
+}
+
+// A pack is told from another by the words on it, which read at every window where packs are on offer.
+TEST_F(EventScreensTest, ThePacksOnOfferCarryWordsThatRead)
+{
+    const std::pair<const char*, std::function<void()>> places[] = {
+        {"daily rewards", [] { Menus().GoToDailyRewards(); }},
+        {"token shop",
+         [this] {
+             OpenChase(robot);
+             EXPECT_TRUE(robot.Tap("\"Token shop\""));
+         }},
+    };
+    for (const auto& [place, open] : places) {
+        open();
+        for (const glm::ivec2 size : {glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(2560, 1080)}) {
+            Screen::SetSize(size);
+            robot.Wait(1);
+            std::vector<std::string> packs = drive::SmallWordsInPictures();
+            std::erase_if(packs, [](const std::string& fault) { return fault.find("Packs/") == std::string::npos; });
+            EXPECT_THAT(packs, testing::IsEmpty()) << place << " at " << size.x << "x" << size.y;
+        }
     }
 }
 

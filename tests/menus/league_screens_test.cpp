@@ -35,6 +35,13 @@ void OpenFriends(Robot& robot, const char* thenTap)
     EXPECT_TRUE(robot.Tap(thenTap));
 }
 
+// The longest name that the game lets a player choose.
+void TakeLongestName(Robot& robot)
+{
+    ZBBackend::SetUsername("abcdefghijklmnopqrstuvwxy", {}, {});
+    robot.Until([] { return MPCenter::PlayerName == "abcdefghijklmnopqrstuvwxy"; });
+}
+
 void OpenFriend(ScreenType screen, std::string playerId)
 {
     Menus().menuSystem->GoToMenu(screen, FriendParameters{std::move(playerId), "the_longest_name_allowed_"});
@@ -59,6 +66,22 @@ const ScreenSample samples[] = {
      [](Robot&) {
          ZBServerSettings::Override("sc_fb", "true");
          Menus().GoToSocial();
+     }},
+    // The code is read from here, so it shows whole at its longest.
+    {Menu_Social, "longest",
+     [](Robot& robot) {
+         TakeLongestName(robot);
+         Menus().GoToSocial();
+     }},
+    {Menu_Social, "longest-add",
+     [](Robot& robot) {
+         TakeLongestName(robot);
+         OpenFriends(robot, "#btnAddFriend");
+     }},
+    {Menu_Social, "longest-rename",
+     [](Robot& robot) {
+         TakeLongestName(robot);
+         OpenFriends(robot, "#btnChangeName");
      }},
     {Menu_Social, "add", [](Robot& robot) { OpenFriends(robot, "#btnAddFriend"); }},
     {Menu_Social, "rename", [](Robot& robot) { OpenFriends(robot, "#btnChangeName"); }},

@@ -112,11 +112,10 @@ private:
     {
         auto rows = ui::Column().Gap(theme::smallGap);
         for (int place = 1; place <= 12; ++place) {
-            rows->Add(
-                theme::RowButton(theme::Subheading(std::to_string(place)).Width(48),
-                                 theme::Body("<b>Not bold</b> Zoë Øster-Ångström the Third").Plain().OneLine().Grow(),
-                                 theme::Pill("New", theme::color::good).Hidden(place > 2))
-                    .Selected(place == 2));
+            rows->Add(theme::RowButton(theme::Subheading(std::to_string(place)).Width(48),
+                                       theme::TableName("<b>Not bold</b> Zoë Øster-Ångström the Third").Grow(),
+                                       theme::Pill("New", theme::color::good).Hidden(place > 2))
+                          .Selected(place == 2));
         }
         const auto chart = [](ui::Painter& painter, Vec2 size) {
             painter.Triangle({0, size.y}, {size.x / 2, 0}, size, theme::color::outline);

@@ -14,13 +14,16 @@ namespace {
 void BuildBrokenScene(Node& root)
 {
     auto& canvas = root.CreateChild<ui::Canvas>();
-    canvas.Add(
-        theme::Page("Broken", ui::Row(theme::Heading("A heading far too long for its room").Width(160),
-                                      theme::SecondaryButton("Disabled").Disabled(),
-                                      theme::DangerButton("Complain").OnClick([] { Log::Error("A complaint"); }),
-                                      theme::DangerButton("Crash").OnClick([] { std::abort(); }),
-                                      theme::DangerButton("Trap").OnClick([&canvas] { canvas.Add(theme::Dimmer()); }),
-                                      theme::Caption("Won by 1 runs"))));
+    canvas.Add(theme::Page(
+        "Broken",
+        ui::Row(theme::Heading("A heading far too long for its room").Width(160),
+                theme::Body("abcdefghijklmnopqrstuvwxy").Plain().OneLine().Width(160).Name("txtCode"),
+                theme::Body("A name that may shorten").Plain().OneLine().MayShorten().Width(160).Name("txtCardName"),
+                theme::SecondaryButton("Disabled").Disabled(),
+                theme::DangerButton("Complain").OnClick([] { Log::Error("A complaint"); }),
+                theme::DangerButton("Crash").OnClick([] { std::abort(); }),
+                theme::DangerButton("Trap").OnClick([&canvas] { canvas.Add(theme::Dimmer()); }),
+                theme::Caption("Won by 1 runs"))));
 }
 
 } // namespace

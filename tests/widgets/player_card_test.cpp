@@ -3,12 +3,14 @@
 #include "data/sheet_pack.h"
 #include "data/sheet_player_card_type.h"
 #include "data/sheet_team.h"
+#include "drive/inspect/survey.h"
 #include "engine/base/text.h"
 #include "meta/zb_battlepass_progress.h"
 #include "meta/zb_xp.h"
 #include "widgets/debug_ui_player_list.h"
 #include "widgets/ui_first_xi_list.h"
 #include "widgets/ui_player_card_drag.h"
+#include "widgets/ui_progressbar.h"
 #include "widgets/ui_reward_tile.h"
 #include "widgets/widgets_fixture.h"
 
@@ -143,6 +145,24 @@ TEST_F(PlayerCard, WearsItsBadgesAtEverySize)
     EXPECT_FALSE(Shown(token, "stats")) << "a token drops the figures it is too small to print";
     EXPECT_TRUE(Shown(token, "overall"));
     ExpectTidy("badges");
+}
+
+// The progress towards the next level sits below the tag that names the team's rarity, and leaves it to be read.
+TEST_F(PlayerCard, ATeamsProgressLeavesItsRarityShowing)
+{
+    Progress().teamShardProgress.CollectShard({ZBData::team.Team_WC15_Pakistan().id, 4});
+    NewCard().SetTeamShard(Progress().teamShardProgress.shardsCollected[0], false, true);
+    Settle();
+    std::optional<ui::Rect> rarity, progress;
+    for (const drive::Sighting& sighting : drive::Survey()) {
+        if (const auto* image = dynamic_cast<const ui::Image*>(sighting.element);
+            image && image->GetPicture().find("card-rarity-") != std::string::npos)
+            rarity = sighting.rect;
+        if (dynamic_cast<const UILevelProgress*>(sighting.element))
+            progress = sighting.rect;
+    }
+    ASSERT_TRUE(rarity && progress);
+    EXPECT_LT(rarity->Intersection(*progress).size.y, 1) << "the bar covers the rarity";
 }
 
 TEST_F(PlayerCard, KnowsWhatIsNew)

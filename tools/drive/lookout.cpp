@@ -1,6 +1,7 @@
 #include "drive/lookout.h"
 
 #include "core/zb_main_data.h"
+#include "drive/inspect/survey.h"
 #include "engine/base/clock.h"
 #include "engine/base/data_folder.h"
 #include "engine/base/files.h"
@@ -15,7 +16,6 @@
 #include "match/zb_match.h"
 #include "menus/ftue_controller.h"
 #include "meta/zb_battlepass_progress.h"
-#include "menus/ftue_controller.h"
 #include "menus/menu_system.h"
 #include "menus/menu_system_controller.h"
 #include "platform/local/backend_file.h"
@@ -37,10 +37,13 @@ namespace {
 constexpr float settleSeconds = 0.5f;
 // Also for the tweens that they start, the slide of a screen and a countdown's next tick.
 constexpr float screenSettleSeconds = 2;
+constexpr float longestDelayedShowing = 5;
 constexpr float faintestSeen = 0.05f;
 constexpr size_t longestValueShown = 160;
 // What a snapshot is asked.
 constexpr char backendUp = 'u', backendDown = 'd';
+// The answer of a copy in which the screen, opened again, did not stay.
+constexpr std::string_view screenGone = "gone";
 
 // A line of Gather, as a sentence.
 std::string Phrase(const std::string& what)
@@ -193,22 +196,36 @@ std::string LookAtSave()
 }
 
 // What a player reads on the screen, and whether each control takes a tap, one line each in the order of the tree:
-// the element's place, a tab, and what it shows there. A place is made of names, and of positions where there are none.
-void Gather(const ui::Element& element, const std::string& place, std::vector<std::string>& lines)
+// the element's place, the place of the panel that holds it, and what it shows there. A place is made of names, and of
+// positions where there are none. The panel is the outermost widget of the game's own below the screen that holds the
+// element, such as a details panel; a row of a list, one of several items of one name or one widget, holds panels of
+// its own, such as its card. There is none where no widget holds the element.
+void Gather(const ui::Element& element, const std::string& place, const std::string& panel,
+            std::vector<std::string>& lines)
 {
     // A countdown reads otherwise a moment later, and a text field holds what the player is typing.
     if (element.isLive || element.alpha < faintestSeen)
         return;
     if (const std::string text = element.ShownText(); !text.empty() && !dynamic_cast<const ui::TextField*>(&element))
-        lines.push_back(fmt::format("{}\t\"{}\"", place, ReplaceAll(text, "\n", " ")));
+        lines.push_back(fmt::format("{}\t{}\t\"{}\"", place, panel, ReplaceAll(text, "\n", " ")));
     if (element.IsControl())
-        lines.push_back(place + "\t" + (element.IsInteractableInHierarchy() ? "takes a tap" : "is disabled"));
+        lines.push_back(fmt::format("{}\t{}\t{}", place, panel,
+                                    element.IsInteractableInHierarchy() ? "takes a tap" : "is disabled"));
+    const bool isPanel = panel.empty() && !ClassNameOf(element).empty() && !dynamic_cast<const MenuGroup*>(&element);
+    const std::string& panelWithin = isPanel ? place : panel;
+    // A row is known by its name, or by its widget where it has none.
+    const auto kind = [](const ui::Element& item) { return item.name.empty() ? ClassNameOf(item) : "#" + item.name; };
+    std::map<std::string, int> kinds;
+    for (const ui::Element* item : element.Items())
+        ++kinds[kind(*item)];
     std::map<std::string, int> seen;
     for (const ui::Element* item : element.Items()) {
         const std::string step = item->name.empty() ? "" : "#" + item->name;
         const int index = seen[step]++;
+        const std::string itemKind = kind(*item);
+        const bool isRow = !itemKind.empty() && kinds[itemKind] > 1;
         Gather(*item, index == 0 && !step.empty() ? place + "/" + step : fmt::format("{}/{}[{}]", place, step, index),
-               lines);
+               isRow ? std::string() : panelWithin, lines);
     }
 }
 
@@ -216,17 +233,29 @@ std::string Capture(const Handle<MenuGroup>& screen)
 {
     std::vector<std::string> lines;
     if (screen && screen->IsOpen() && screen->IsActive())
-        Gather(*screen, "#" + screen->name, lines);
+        Gather(*screen, "#" + screen->name, {}, lines);
     return Join(lines, "\n");
+}
+
+// A line of a capture.
+struct Shown {
+    std::string place, panel, what;
+};
+
+Shown Parse(const std::string& line)
+{
+    const size_t first = line.find('\t'), second = line.find('\t', first + 1);
+    if (first == line.npos || second == line.npos)
+        return {};
+    return {line.substr(0, first), line.substr(first + 1, second - first - 1), line.substr(second + 1)};
 }
 
 std::map<std::string, std::string> Places(const std::string& capture)
 {
     std::map<std::string, std::string> places;
     for (const std::string& line : Split(capture, '\n')) {
-        const size_t tab = line.find('\t');
-        if (tab != line.npos)
-            places.emplace(line.substr(0, tab), line.substr(tab + 1));
+        if (Shown shown = Parse(line); !shown.place.empty())
+            places.emplace(std::move(shown.place), std::move(shown.what));
     }
     return places;
 }
@@ -244,19 +273,20 @@ std::vector<std::string> Within(const std::string& capture, const std::string& p
 
 // The first place that still shows what it did when the screen was opened, where opened now it would show otherwise or
 // not at all. The part of the screen round it must show all that it did then too, for a place on one tab or page can
-// stand where a place of another tab or page stood.
+// stand where a place of another tab or page stood. That part is the row and the list that hold the place, or the whole
+// panel where the place lies deeper in one: a tab's label reads the same whichever cricketer a panel shows.
 std::string FirstStalePlace(const std::string& shown, const std::string& then, const std::string& now)
 {
     const auto earlier = Places(then), later = Places(now);
     for (const std::string& line : Split(shown, '\n')) {
-        const size_t tab = line.find('\t');
-        const std::string place = line.substr(0, tab), what = line.substr(tab + 1);
+        const auto [place, panel, what] = Parse(line);
         const auto before = earlier.find(place), after = later.find(place);
         if (before == earlier.end() || before->second != what || (after != later.end() && after->second == what))
             continue;
-        // The row and the list or panel that holds it.
         const std::string row = place.substr(0, place.rfind('/'));
-        const std::string part = row.substr(0, row.rfind('/'));
+        std::string part = row.substr(0, row.rfind('/'));
+        if (!panel.empty() && panel.size() < part.size())
+            part = panel;
         if (Within(shown, part) != Within(then, part))
             continue;
         return fmt::format("{} still {}, as when the screen was opened, where opened now it {}", place, Phrase(what),
@@ -300,7 +330,11 @@ void WriteAnswer(int pipeEnd, std::string text)
 [[noreturn]] void ReopenAndAnswer(Engine& engine, const MenuGroup* screen, int pipeEnd)
 {
     constexpr uint64_t chancesOnReopening = 7;
-    std::string capture;
+    std::string capture(screenGone);
+    // What the screen was to show after a delay, such as the report of a match, is shown first in both copies, so
+    // that it is there in neither.
+    for (int step = 0; step < Clock::StepsIn(longestDelayedShowing) && IsInMenus() && Menus().IsDelayBlocking(); ++step)
+        engine.Step(1);
     // What lay over it at that moment, such as a popup that waits for the backend, goes first.
     while (IsInMenus() && screen->IsOpen()) {
         const MenuGroup* above = Menus().menuSystem->CurrentMenu();
@@ -315,7 +349,8 @@ void WriteAnswer(int pipeEnd, std::string text)
         Random::Seed(chancesOnReopening);
         Menus().menuSystem->ReopenMenu();
         Settle(engine, screenSettleSeconds);
-        capture = Capture(reopened);
+        if (reopened && reopened->IsOpen() && reopened->IsActive())
+            capture = Capture(reopened);
     }
     WriteAnswer(pipeEnd, capture);
     _exit(0);
@@ -473,6 +508,10 @@ std::string Lookout::LookAtScreen()
     if (!WIFEXITED(status))
         return fmt::format("opening {} again crashed the game", name);
     const std::string then = ReadAnswer(snapshot->second.reply);
+    // Opened again, the screen went on to another, as a hub does on a new day or an event's screen once the event is
+    // gone: what it would read is not known.
+    if (now == screenGone || then == screenGone)
+        return {};
     const std::string stale = FirstStalePlace(shown, then, now);
     return stale.empty() ? "" : fmt::format("{} is stale: {}", name, stale);
 }

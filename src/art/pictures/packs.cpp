@@ -12,6 +12,8 @@ using metal::silver;
 
 constexpr Vec2 packSize{300, 420};
 constexpr Vec2 focus{150, 172};
+// The least height of its capitals, a share of the pack's that reads on the smallest pack in a shop or calendar.
+constexpr float smallPrint = 24;
 
 // What is shown in the middle of a packet.
 enum class Device { Cards, Emblem, Shirt, Badge, Gold, Cash, Tokens };
@@ -187,7 +189,7 @@ std::string DrawPack(const Wrapper& wrapper)
     AddPattern(svg, wrapper.pattern, area, focus, paper.bright.WithAlpha(0.18f));
     if (wrapper.stars >= 3)
         AddPattern(svg, Rays, area, focus, paper.bright.WithAlpha(0.24f));
-    svg.Text("Luminars", {150, 66}, {.height = 22, .color = trim.bright, .border = edge, .isSlanted = true});
+    svg.Text("Luminars", {150, 66}, {.height = smallPrint, .color = trim.bright, .border = edge, .isSlanted = true});
     svg.Placed(focus, 1, 0, [&] { AddDevice(svg, wrapper); });
 
     svg.Placed({150, 304}, 1, -4, [&] {
@@ -204,7 +206,7 @@ std::string DrawPack(const Wrapper& wrapper)
             AddStar(svg, {150 + offset * 29, 266 - offset * 2}, 13, gold);
     }
     if (!wrapper.subtitle.empty())
-        svg.Text(wrapper.subtitle, {150, 363}, {.height = 19, .maxWidth = 224, .border = edge});
+        svg.Text(wrapper.subtitle, {150, 363}, {.height = smallPrint, .maxWidth = 236, .border = edge});
 
     // The light on the foil, which bulges round the cards.
     svg.FillCut({RectPolygon({area.position, {46, area.size.y}})},

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <fmt/format.h>
 #include <map>
+#include <utility>
 
 namespace luminars::art {
 namespace {
@@ -159,6 +160,14 @@ Svg::Svg(Vec2 size, int maxPixels)
 {
 }
 
+std::string Svg::Finish() const
+{
+    if (leastPrint <= 0)
+        return document + "</svg>";
+    constexpr size_t afterName = std::string_view("<svg").size();
+    return std::string(document).insert(afterName, fmt::format(R"( data-least-print="{}")", leastPrint)) + "</svg>";
+}
+
 Paint Svg::Gradient(std::string_view kind, std::string_view geometry, std::initializer_list<Color> colors)
 {
     document +=
@@ -240,7 +249,9 @@ void Svg::Placed(Vec2 origin, Vec2 scale, float degrees, const std::function<voi
 {
     document += fmt::format("<g transform=\"translate({} {}) rotate({}) scale({} {})\">", origin.x, origin.y, degrees,
                             scale.x, scale.y);
+    const float outer = std::exchange(placedScale, placedScale * std::abs(scale.y));
     draw();
+    placedScale = outer;
     document += "</g>";
 }
 
@@ -301,6 +312,9 @@ void Svg::Text(std::string_view text, Vec2 center, const Lettering& lettering)
     Vec2 scale(lettering.height / letterHeight);
     scale.x = std::min(scale.x, lettering.maxWidth / (length + letterWeight));
     scale.y = std::min(scale.y, scale.x / narrowest);
+
+    const float capitals = letterHeight * scale.y * placedScale;
+    leastPrint = leastPrint > 0 ? std::min(leastPrint, capitals) : capitals;
 
     const auto trace = [&](const Paint& paint, float weight, float drop) {
         document += fmt::format("<g transform=\"skewX({}) translate({} {})\" fill=\"none\" stroke=\"{}\" "

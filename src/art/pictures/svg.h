@@ -80,12 +80,16 @@ public:
     // Capitals and digits; anything else is a space.
     void Text(std::string_view text, Vec2 center, const Lettering& lettering);
 
-    std::string Finish() const { return document + "</svg>"; }
+    // Names the height of its smallest capitals, in its own units, so that a check can tell whether they read.
+    std::string Finish() const;
 
 private:
     Paint Gradient(std::string_view kind, std::string_view geometry, std::initializer_list<Color> colors);
 
     std::string document;
+    // How much the shapes drawn now are scaled up and down, and the least height of the capitals so far.
+    float placedScale = 1;
+    float leastPrint = 0;
     Polygon window;
     int gradientCount = 0;
 };

@@ -139,11 +139,12 @@ void CrowdRoar(Track& t)
     t.Reverberate(0.7f, 1.5f);
 }
 
+// A beat after the stumps are hit, or the ball is held, the whole ground goes up.
 void CrowdWicket(Track& t)
 {
-    t.Shout({0.06f, 0.9f}, eh, 0.2f, 1.4f, 1.05f);
-    t.Shout({0.3f}, ah, 0.5f, 2.9f, 0.85f);
-    t.Applause({0.6f}, 2.9f, 420);
+    t.Shout({0.15f, 0.9f}, eh, 0.2f, 1.3f, 1.05f);
+    t.Shout({0.35f}, ah, 0.5f, 2.85f, 0.85f);
+    t.Applause({0.65f, 0.8f}, 2.9f, 480);
     t.Whistle({1.2f, 0.09f, -0.6f}, {2000, 2700}, 0.4f);
     t.Reverberate(0.7f, 1.5f);
 }
@@ -165,7 +166,7 @@ void CrowdApplause(Track& t)
 // Nothing came of it: the murmur that rose with the run-up falls back.
 void CrowdSettle(Track& t)
 {
-    t.Shout({0, 0.7f}, oo, 0.15f, 1.5f, 0.85f);
+    t.Shout({0, 0.7f}, oo, 0.3f, 1.8f, 0.85f);
     t.Applause({0.3f, 0.2f}, 1, 14);
     t.Reverberate(0.7f, 1.3f);
 }
@@ -180,15 +181,19 @@ void FinalChord(Track& t, float time, float seconds)
     t.Cymbal({time, 0.16f}, 0.4f);
 }
 
+// Horns and drums, under a crowd that is on its feet: the roar swells over the horns and stays, and is clapped.
 void Boundary(Track& t)
 {
-    t.Brass({0, 0.3f}, {A3, D4, Fs4}, 0.08f);
-    t.Brass({0.14f, 0.3f}, {B3, E4, A4}, 0.08f);
-    t.Snare({0, 0.3f});
-    t.Snare({0.14f, 0.4f});
-    FinalChord(t, 0.28f, 0.55f);
-    t.Shout({0.05f, 0.55f}, ah, 0.45f, 2.6f, 0.95f);
-    t.Applause({0.4f, 0.6f}, 2.4f, 330);
+    t.Brass({0, 0.2f}, {A3, D4, Fs4}, 0.08f);
+    t.Brass({0.14f, 0.2f}, {B3, E4, A4}, 0.08f);
+    t.Snare({0, 0.12f});
+    t.Snare({0.14f, 0.15f});
+    t.Brass({0.28f, 0.22f}, {D4, Fs4, A4, D5}, 0.55f);
+    t.Bass({0.28f, 0.35f}, D2, 0.55f);
+    t.Kick({0.28f, 0.25f});
+    t.Cymbal({0.28f, 0.06f}, 0.4f);
+    t.Shout({0.05f}, ah, 0.5f, 2.7f, 0.95f);
+    t.Applause({0.4f, 0.6f}, 2.5f, 420);
     t.Reverberate(0.4f, 1.3f);
 }
 
@@ -447,7 +452,7 @@ void PackTear(Track& t)
     constexpr float burst = 0.45f;
     for (int crackle = 0; crackle < 60; ++crackle) {
         const float share = std::sqrt(t.random.Value());
-        t.Hiss({share * burst, t.random.Range(0.15f, 0.5f), share - 0.5f}, 1800 + 3000 * share, 2, 0.004f);
+        t.Hiss({share * burst, t.random.Range(0.1f, 0.3f), share - 0.5f}, 1500 + 1500 * share, 2, 0.004f);
     }
     t.Whoosh({0, 0.2f}, {400, 3000}, burst + 0.1f, 0.8f);
     t.Thump({burst}, {170, 45}, 0.13f);
@@ -478,22 +483,22 @@ constexpr Recipe recipes[] = {
     {Sfx::BatSoft, 0.3f, -18, 0.55f, BatSoft},
     {Sfx::BatHard, 0.55f, -16, 0.6f, BatHard},
     {Sfx::Bounce, 0.2f, -29, 0.13f, Bounce},
-    {Sfx::RunUp, 1.6f, -22, 0.3f, RunUp},
-    {Sfx::Stumps, 1, -14, 0.55f, Stumps},
+    {Sfx::RunUp, 1.6f, -22.5f, 0.24f, RunUp},
+    {Sfx::Stumps, 1, -17, 0.32f, Stumps},
     {Sfx::Catch, 1.3f, -15, 0.5f, Catch},
-    {Sfx::Boundary, 3.2f, -10, 0.4f, Boundary},
-    {Sfx::CrowdLoop, 23, -21.5f, 0.26f, CrowdLoop},
-    {Sfx::CrowdRoar, 3.8f, -14, 0.26f, CrowdRoar},
-    {Sfx::CrowdWicket, 3.9f, -9, 0.5f, CrowdWicket},
-    {Sfx::CrowdGroan, 2, -15, 0.4f, CrowdGroan},
-    {Sfx::CrowdApplause, 2.6f, -9, 0.55f, CrowdApplause},
-    {Sfx::CrowdSettle, 2, -10, 0.5f, CrowdSettle},
-    {Sfx::MatchIntro, 10, -11, 0.4f, MatchIntro},
+    {Sfx::Boundary, 3.2f, -5.5f, 0.52f, Boundary},
+    {Sfx::CrowdLoop, 23, -23.3f, 0.22f, CrowdLoop},
+    {Sfx::CrowdRoar, 3.8f, -16.5f, 0.16f, CrowdRoar},
+    {Sfx::CrowdWicket, 3.9f, -5.5f, 0.52f, CrowdWicket},
+    {Sfx::CrowdGroan, 2, -22.5f, 0.25f, CrowdGroan},
+    {Sfx::CrowdApplause, 2.6f, -11, 0.45f, CrowdApplause},
+    {Sfx::CrowdSettle, 2, -23, 0.25f, CrowdSettle},
+    {Sfx::MatchIntro, 10, -15, 0.3f, MatchIntro},
     {Sfx::Victory, 4, -13.5f, 0.38f, Victory},
     {Sfx::Defeat, 3, -14.5f, 0.38f, Defeat},
-    {Sfx::MenuMusic, menuBars * 4 * menuBeat, -20, 0.32f, MenuMusic},
+    {Sfx::MenuMusic, menuBars * 4 * menuBeat, -20, 0.27f, MenuMusic},
     {Sfx::Welcome, 2.2f, -14, 0.3f, Welcome},
-    {Sfx::Tap, 0.06f, -24, 0.3f, Tap},
+    {Sfx::Tap, 0.06f, -24, 0.2f, Tap},
     {Sfx::Positive, 0.4f, -19, 0.4f, [](Track& t) { TwoNotes(t, A4, E5); }},
     {Sfx::Negative, 0.4f, -19, 0.4f, [](Track& t) { TwoNotes(t, A4, D4); }},
     {Sfx::Forward, 0.4f, -22, 0.35f,
@@ -507,11 +512,11 @@ constexpr Recipe recipes[] = {
     {Sfx::StartMatch, 1.5f, -12, 0.32f, StartMatch},
     {Sfx::Unlock, 1.4f, -12, 0.45f, Unlock},
     {Sfx::Coins, 0.9f, -14, 0.45f, Coins},
-    {Sfx::Star, 0.7f, -14, 0.45f, Star},
-    {Sfx::NewCard, 1.7f, -10, 0.5f, NewCard},
-    {Sfx::KnownCard, 0.7f, -16, 0.4f, KnownCard},
-    {Sfx::CardSelect, 0.15f, -19, 0.4f, CardSelect},
-    {Sfx::CardFlip, 0.25f, -18, 0.4f, CardFlip},
+    {Sfx::Star, 0.7f, -17, 0.28f, Star},
+    {Sfx::NewCard, 1.7f, -13, 0.33f, NewCard},
+    {Sfx::KnownCard, 0.7f, -17, 0.3f, KnownCard},
+    {Sfx::CardSelect, 0.15f, -22.5f, 0.15f, CardSelect},
+    {Sfx::CardFlip, 0.25f, -22, 0.16f, CardFlip},
     {Sfx::DrawerOpen, 0.35f, -20, 0.4f,
      [](Track& t) {
          Drawer(t, {400, 1500}, 330);
@@ -520,7 +525,7 @@ constexpr Recipe recipes[] = {
      [](Track& t) {
          Drawer(t, {1500, 400}, 190);
      }},
-    {Sfx::WindUp, 0.9f, -18, 0.4f, WindUp},
+    {Sfx::WindUp, 0.9f, -18, 0.3f, WindUp},
     {Sfx::PageOpen, 0.4f, -21, 0.35f,
      [](Track& t) {
          Sweep(t, {1000, 3400}, Fs5);
@@ -530,11 +535,11 @@ constexpr Recipe recipes[] = {
          Sweep(t, {3000, 900}, Fs4);
      }},
     {Sfx::Pick, 0.3f, -20, 0.35f, [](Track& t) { t.Marimba({}, D5, 0.05f); }},
-    {Sfx::Charge, 0.75f, -14, 0.45f, Charge},
+    {Sfx::Charge, 0.75f, -17.5f, 0.24f, Charge},
     {Sfx::LevelUp, 1.6f, -11, 0.5f, LevelUp},
-    {Sfx::PackLand, 1.2f, -12, 0.5f, PackLand},
-    {Sfx::PackTear, 1.7f, -8, 0.55f, PackTear},
-    {Sfx::Fanfare, 2.2f, -8, 0.55f, Fanfare},
+    {Sfx::PackLand, 1.2f, -14, 0.4f, PackLand},
+    {Sfx::PackTear, 1.7f, -13.5f, 0.3f, PackTear},
+    {Sfx::Fanfare, 2.2f, -12.5f, 0.32f, Fanfare},
 };
 
 audio::SoundPtr MakeSound(const Recipe& recipe)

@@ -234,11 +234,14 @@ void Track::Thump(Cue cue, Glide pitch, float decay)
 
 void Track::Hiss(Cue cue, float hertz, float focus, float decay)
 {
+    // Even a clap comes in over a moment, or its first sample would be a step that clicks.
+    constexpr float attack = 0.0006f;
     const float kept = std::exp(-1 / (decay * rate));
     Filter filter(hertz, focus);
     // A narrow band lets less through, which this makes up for.
     float level = std::sqrt(focus * 5000 / hertz);
-    Play(cue, decay * decaysHeard, [&](float) { return filter.Band(Noise()) * (level *= kept); });
+    Play(cue, decay * decaysHeard,
+         [&](float time) { return filter.Band(Noise()) * (level *= kept) * std::min(1.0f, time / attack); });
 }
 
 void Track::Whoosh(Cue cue, Glide hertz, float seconds, float peakAt)
@@ -445,7 +448,8 @@ void Track::Master(float loudness, float peak, std::span<float> outLeft, std::sp
                 (*channel)[i] *= std::min({1.0f, i / fadeInSamples, (length - 1 - i) / fadeOutSamples});
         }
     }
-    // Turning up and holding down change each other's result a little, so they take a few turns.
+    // Turning up and holding down change each other's result a little, so they take a few turns. Holding down also
+    // lifts or lowers the middle a little, which is taken off again each time.
     const float wanted = std::pow(10.0f, loudness / 20);
     for (int turn = 0; turn < 5; ++turn) {
         const float level = Level(left, right, isLoop);
@@ -454,10 +458,12 @@ void Track::Master(float loudness, float peak, std::span<float> outLeft, std::sp
         std::ranges::transform(left, left.begin(), [&](float sample) { return sample * wanted / level; });
         std::ranges::transform(right, right.begin(), [&](float sample) { return sample * wanted / level; });
         HoldDown(left, right, peak, isLoop);
+        RemoveRumble(left);
+        RemoveRumble(right);
     }
-    // Holding down lifts or lowers the middle a little, which is taken off again.
+    // Taking off the middle can leave a peak a little past `peak`, which would add up with the peaks of other sounds.
+    HoldDown(left, right, peak, isLoop);
     for (std::vector<float>* channel : {&left, &right}) {
-        RemoveRumble(*channel);
         if (!isLoop) {
             for (int i = 0; i < length; ++i)
                 (*channel)[i] *= std::min({1.0f, i / fadeInSamples, (length - 1 - i) / fadeInSamples});

@@ -30,6 +30,8 @@ public:
     float cornerRadius = 0;
     // Also cuts the box, so an image without a picture can be a pie or, with only an outline, a ring.
     Fill fill;
+    // Its words only repeat a label beside it, which reads, so they may be too small to read.
+    bool printIsRepeat = false;
     // Borders, in the picture's own units, that keep their size while the middle stretches.
     std::optional<Insets> nineSlice;
 

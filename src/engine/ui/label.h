@@ -13,7 +13,7 @@ public:
     // With its tags.
     const std::string& GetText() const { return text; }
     void SetText(std::string_view newText);
-    // For a name or anything else that a player wrote: tags are not obeyed, and it may end in an ellipsis.
+    // For a name or anything else that a player wrote: tags are not obeyed.
     void SetPlainText(std::string_view newText);
     // Plain makes every later SetText plain.
     void SetMarkup(Markup newMarkup);
@@ -27,8 +27,8 @@ public:
 
     // The text as it is drawn, measured from the inside of the padding.
     const TextLayout& Fitted() const;
-    // Whether it was cut short although it is our own text.
-    bool IsClipped() const { return shownAs == Markup::Rich && Fitted().IsCutShort(); }
+    // Whether it was cut short although its style does not let it shorten.
+    bool IsClipped() const { return !style.mayShorten && Fitted().IsCutShort(); }
 
 protected:
     std::unique_ptr<Node> CloneSelf() const override;

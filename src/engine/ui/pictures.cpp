@@ -38,6 +38,7 @@ struct Source {
     // it is drawn.
     std::function<std::optional<std::string>()> readSvg;
     int maxWidth = maxSide;
+    float leastPrint = 0;
 
     glm::ivec2 Pixels(glm::ivec2 size) const
     {
@@ -141,10 +142,12 @@ std::optional<Source> SvgSource(std::function<std::optional<std::string>()> read
     // Scenery names the width past which it would rather be stretched than take longer to draw.
     const auto limit = NumbersOf(tag, "data-max-pixels");
     const int maxWidth = !limit.empty() && limit[0] >= 1 ? static_cast<int>(limit[0]) : maxSide;
+    const auto print = NumbersOf(tag, "data-least-print");
     return Source{.naturalSize = *size,
                   .render = [read](glm::ivec2 pixels) { return gfx::Bitmap::FromSvg(read().value_or(""), pixels); },
                   .readSvg = read,
-                  .maxWidth = maxWidth};
+                  .maxWidth = maxWidth,
+                  .leastPrint = print.empty() ? 0 : print[0]};
 }
 
 std::optional<Source> PaintedSource(const Family& family, const std::string& member)
@@ -232,6 +235,12 @@ void Pictures::AddBitmapFamily(std::string_view prefix, Vec2 naturalSize, Bitmap
 bool Pictures::Has(std::string_view name)
 {
     return Find(name).has_value();
+}
+
+float Pictures::LeastPrint(std::string_view name)
+{
+    const auto source = Find(name);
+    return source ? source->leastPrint : 0;
 }
 
 std::optional<Vec2> Pictures::NaturalSize(std::string_view name)

@@ -30,6 +30,9 @@ public:
     // The only query that does not log a missing picture. The others do, once for each name.
     static bool Has(std::string_view name);
     static std::optional<Vec2> NaturalSize(std::string_view name);
+    // The height of the smallest capitals that it carries, in the units of its natural size, which an SVG names with
+    // `data-least-print`. Zero for a picture without words.
+    static float LeastPrint(std::string_view name);
     // The picture drawn afresh, as large as fits in `size` without changing its shape.
     static std::optional<gfx::Bitmap> Render(std::string_view name, glm::ivec2 size);
 

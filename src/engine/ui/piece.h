@@ -127,6 +127,8 @@ public:
     Piece&& TextShadow(Color color = Color::Black().WithAlpha(0.55f)) { element->EditStyle().shadow = color; return Self(); }
     // For what other people wrote.
     Piece&& Plain() { element->SetMarkup(Markup::Plain); return Self(); }
+    // Lets it end in an ellipsis: only a name on a small card that the player can read whole elsewhere.
+    Piece&& MayShorten() { element->EditStyle().mayShorten = true; return Self(); }
 
     // Controls, pictures and bars.
     Piece&& OnClick(Action action) { element->onClick.Add(std::move(action)); return Self(); }

@@ -45,6 +45,9 @@ struct TextStyle {
     // Only repeats what a text beside it says at a size that reads, as the print on a card that stands as a token
     // before a title naming it. It may be too small to read.
     bool isRepeat = false;
+    // It may end in an ellipsis where it does not fit, as a name on a small card that reads whole elsewhere. Codes,
+    // prices, titles and names in tables never may.
+    bool mayShorten = false;
 };
 
 // Which part of a picture or bar shows at less than a full amount. The radial ones start from twelve o'clock.

@@ -20,9 +20,12 @@ ui::Piece<ui::Label> Numeral(std::string text, float size)
     return theme::Display(std::move(text)).TextSize(size).CenterText();
 }
 
-ui::Piece<ui::Element> Figure(ui::Child value, std::string name)
+ui::Piece<ui::Element> Figure(ui::Child value, std::string name, Handle<ui::Label>* keptName)
 {
-    return ui::Column(value, theme::Caption(std::move(name)).OneLine()).Gap(0).CenterItems();
+    auto caption = theme::Caption(std::move(name)).OneLine();
+    if (keptName)
+        *keptName = Handle<ui::Label>(*caption);
+    return ui::Column(value, std::move(caption)).Gap(0).CenterItems();
 }
 
 ui::Piece<ui::Label> Tag(std::string text, Color fill)

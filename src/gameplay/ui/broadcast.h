@@ -21,8 +21,8 @@ ui::Piece<ui::Element> Plate(theme::Hue hue = theme::Hue::Navy);
 ui::Piece<ui::Element> Shade(float top, float bottom);
 // A number at any size.
 ui::Piece<ui::Label> Numeral(std::string text, float size);
-// A large value over what it counts.
-ui::Piece<ui::Element> Figure(ui::Child value, std::string name);
+// A large value over what it counts. The name can be kept, so that it can follow the value ("1 run", "2 runs").
+ui::Piece<ui::Element> Figure(ui::Child value, std::string name, Handle<ui::Label>* keptName = nullptr);
 // A word on a bright tab, as over a lower third.
 ui::Piece<ui::Label> Tag(std::string text, Color fill);
 

@@ -161,12 +161,12 @@ ZBUIGamePopup_MatchDetails::ZBUIGamePopup_MatchDetails()
             .At(ui::anchor::center)
             .BIND(plate)
             .Add(ui::Row(ui::Column(Numeral({}, numberSize).Tint(color::good).Height(numberSize).BIND(txtRuns),
-                                    theme::Heading("Runs").CenterText())
+                                    theme::Heading("Runs").CenterText().BIND(txtRunsUnit))
                              .Gap(0)
                              .Width(340),
                          theme::Heading("from").Tint(color::quiet),
                          ui::Column(Numeral({}, numberSize).Height(numberSize).BIND(txtBalls),
-                                    theme::Heading("Balls").CenterText())
+                                    theme::Heading("Balls").CenterText().BIND(txtBallsUnit))
                              .Gap(0)
                              .Width(340))
                      .Justify(Align::Center)
@@ -200,7 +200,9 @@ void ZBUIGamePopup_MatchDetails::Popup(const PopupItem& item, Action uiControlCl
         };
         Tween::Run(*txtRuns, runTickerTime, show, "count").SetEase(Ease::OutExpo).SetDelay(delayRuns);
     }
+    txtRunsUnit->SetText(CountWord(details.runsToWin, "Runs"));
     txtBalls->SetText(std::to_string(details.ballsLeft));
+    txtBallsUnit->SetText(CountWord(details.ballsLeft, "Balls"));
 }
 
 ZBUIWaitPanel::ZBUIWaitPanel()

@@ -69,7 +69,9 @@ private:
     Handle<ui::Element> target;
     Handle<UIChallengeStars> stars;
     Handle<ui::Label> txtRuns;
+    Handle<ui::Label> txtRunsUnit;
     Handle<ui::Label> txtBalls;
+    Handle<ui::Label> txtBallsUnit;
 };
 
 // Holds the next ball back until the player taps.

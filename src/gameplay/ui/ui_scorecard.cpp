@@ -46,7 +46,7 @@ UIScorecardPlayerInfo::UIScorecardPlayerInfo()
                  .Cover()
                  .BIND(imgNotOut),
              theme::Subheading().TextSize(rowTextSize).Width(340).BIND(txtName),
-             theme::Caption().OneLine().Grow().BIND(txtHowOut),
+             theme::Caption().Grow().BIND(txtHowOut),
              theme::Subheading().TextSize(rowTextSize).RightText().Width(70).BIND(txtScore),
              theme::Caption().OneLine().RightText().Width(84).BIND(txtBalls));
     box.radius = 8;
@@ -60,7 +60,9 @@ void UIScorecardPlayerInfo::Set(const ZBBatter& batter, bool isBatting)
     const bool hasBatted = isBatting || batter.IsOut();
     txtHowOut->SetText(
         hasBatted ? broadcast::HowOutText(batter.outStatus, batter.GetWhoOutedMe(), batter.GetWhoHelpedOutMe()) : "");
-    imgNotOut->SetActive(isBatting);
+    // The last man out stays the striker, as nobody comes in after him, and a wicket off an over's last ball leaves
+    // him there until the next batter comes in: he is no longer in.
+    imgNotOut->SetActive(isBatting && !batter.IsOut());
     txtName->SetColor(hasBatted ? color::text : color::quiet);
     txtScore->SetColor(hasBatted ? color::gold : color::quiet);
 }
@@ -124,11 +126,12 @@ UIBowlerInfo::UIBowlerInfo(float cardWidth)
         .Flow(ui::Flow::Row)
         .Gap(theme::panelPadding)
         .Add(Card(cardWidth).BIND(card),
-             ui::Column(theme::Heading().BIND(txtName),
-                        theme::Well(Figure(theme::Title().Tint(color::gold).BIND(txtWickets), "Wickets").Grow(),
-                                    Figure(theme::Title().BIND(txtRuns), "Runs").Grow(),
-                                    Figure(theme::Title().BIND(txtOvers), "Overs").Grow())
-                            .Flow(ui::Flow::Row))
+             ui::Column(
+                 theme::Heading().BIND(txtName),
+                 theme::Well(Figure(theme::Title().Tint(color::gold).BIND(txtWickets), "Wickets", &wicketsName).Grow(),
+                             Figure(theme::Title().BIND(txtRuns), "Runs", &runsName).Grow(),
+                             Figure(theme::Title().BIND(txtOvers), "Overs").Grow())
+                     .Flow(ui::Flow::Row))
                  .Justify(Align::Center)
                  .Grow());
 }
@@ -137,7 +140,9 @@ void UIBowlerInfo::Set(const ZBBowler& bowler)
 {
     txtName->SetText(broadcast::FullName(bowler.GetCricketer()));
     txtWickets->SetText(std::to_string(bowler.wickets));
+    wicketsName->SetText(CountWord(bowler.wickets, "Wickets"));
     txtRuns->SetText(std::to_string(bowler.runsGiven));
+    runsName->SetText(CountWord(bowler.runsGiven, "Runs"));
     txtOvers->SetText(bowler.GetOversBowledText());
     card->SetCharacter(bowler.GetCricketerModified());
 }
@@ -159,8 +164,9 @@ UIMatchDetails::UIMatchDetails(float crestSize)
                 .BIND(inning.line));
     }
     ui::Edit(*this).Add(
-        ui::Row(Figure(theme::Title().Tint(color::good).BIND(txtTargetCurrent), "Runs needed").BIND(runsNeeded),
-                Figure(theme::Title().BIND(txtBallsCurrent), "Balls left"))
+        ui::Row(Figure(theme::Title().Tint(color::good).BIND(txtTargetCurrent), "Runs needed", &runsNeededName)
+                    .BIND(runsNeeded),
+                Figure(theme::Title().BIND(txtBallsCurrent), "Balls left", &ballsLeftName))
             .Gap(120)
             .Justify(Align::Center)
             .BIND(stillNeeded),
@@ -174,7 +180,9 @@ void UIMatchDetails::Setup(const ZBMatch& match)
     mine->Set(*match.GetMyTeam());
 
     txtTargetCurrent->SetText(std::to_string(match.RunsToWin()));
+    runsNeededName->SetText(CountWord(match.RunsToWin(), "Runs") + " needed");
     txtBallsCurrent->SetText(std::to_string(match.BallsLeft()));
+    ballsLeftName->SetText(CountWord(match.BallsLeft(), "Balls") + " left");
     runsNeeded->SetActive(match.Target() > 0);
     stillNeeded->SetActive(!match.IsMatchOver());
 

@@ -66,6 +66,9 @@ private:
     Handle<ui::Label> txtWickets;
     Handle<ui::Label> txtOvers;
     Handle<ui::Label> txtRuns;
+    // The words under the numbers follow them.
+    Handle<ui::Label> wicketsName;
+    Handle<ui::Label> runsName;
 };
 
 // The two sides, their scores, and either what is still needed or the result.
@@ -88,7 +91,9 @@ private:
     Handle<ui::Element> stillNeeded;
     Handle<ui::Element> runsNeeded;
     Handle<ui::Label> txtTargetCurrent;
+    Handle<ui::Label> runsNeededName;
     Handle<ui::Label> txtBallsCurrent;
+    Handle<ui::Label> ballsLeftName;
     std::array<InningsLine, 2> innings;
     Handle<ui::Label> resultText;
 };

@@ -89,7 +89,8 @@ UIStaminaConfidenceBar::UIStaminaConfidenceBar(Look look) : hookAutomaticallyToG
                   .outline = color::quiet.WithAlpha(0.6f),
                   .outlineWidth = 2})
             .Padding({14, 4, 14, 8})
-            .Width(230)
+            // It widens for a long name, which is read whole.
+            .MinWidth(230)
 
             .Add(ui::Row(theme::Subheading("PLAYER").TextSize(34).Grow().BIND(txtName),
                          ui::Stack(theme::Subheading().TextSize(34).Tint(color::gold).BIND(txtScore)).BIND(scoreBg))

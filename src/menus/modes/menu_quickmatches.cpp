@@ -201,6 +201,20 @@ void Menu_Quickmatches::Open()
         Progress().battlepass.DownloadBattlepassData(whileEnabled.Guard([this] { ShowBattlepass(); }));
 }
 
+// Season XP can come while the screen is open, as from the pack of a series prize that opens over it. The season has
+// taken it by the next step.
+void Menu_Quickmatches::OnEnable()
+{
+    MenuGroup::OnEnable();
+    ZBUserData::OnValueChanged.Subscribe(whileEnabled, [this](CurrencyType currency, int, int) {
+        if (currency == CurrencyType::QuestXP)
+            scope.OnNextStep([this] {
+                if (IsOpen())
+                    ShowBattlepass();
+            });
+    });
+}
+
 void Menu_Quickmatches::ShowBattlepass()
 {
     btnBattlepass->SetActive(true);

@@ -35,6 +35,7 @@ public:
     static const ZBMatchData* GetMatch(int rawMatchIndex);
 
 private:
+    void OnEnable() override;
     ui::Piece<ui::Element> Summary();
     ui::Piece<ui::Element> MatchPage();
     ui::Piece<ui::Element> Surface(std::vector<Handle<ui::Element>>& group);

@@ -3,12 +3,14 @@
 #include "art/pictures/picture_names.h"
 #include "core/zb_main_data.h"
 #include "data/sheet_trophies.h"
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
 #include "match/download_match_data.h"
 #include "match/zb_match.h"
 #include "menus/menu_system_controller.h"
+#include "menus/modes/ui_trophy_leaderboard.h"
 #include "menus/squad/ui_bag_control.h"
 #include "menus/squad/ui_house_ad_card.h"
 #include "meta/zb_pack.h"
@@ -209,6 +211,12 @@ void UITrophiesHub::SetProgress(ZBTrophiesProgressData& record)
     isChangeDue = true;
 
     txtRank->SetText("#...");
+    RequestRank();
+}
+
+void UITrophiesHub::RequestRank()
+{
+    rankAskedAt = Clock::UtcNow();
     ZBBackend::RequestLeaderboardAroundPlayer(
         scope.Guard([this](const platform::Leaderboard& entries) { OnLeaderboardAroundPlayerLoaded(entries); }),
         "Trophies");
@@ -250,6 +258,8 @@ void UITrophiesHub::ShowPointsBeforeChange()
 
 void UITrophiesHub::Update()
 {
+    if (trophiesProgress && (Clock::UtcNow() - rankAskedAt).TotalSeconds() >= UITrophyLeaderboard::secondsBetweenAsks)
+        RequestRank();
     if (!isChangeDue || UIHouseAdCard::IsShowing())
         return;
     if (const MenuGroup* screen = GetInParents<MenuGroup>(); !screen || screen->IsCurrent())

@@ -70,6 +70,7 @@ private:
     void ShowLevel();
     void ShowPointsBeforeChange();
     void PlayChange();
+    void RequestRank();
     void OnLeaderboardAroundPlayerLoaded(const platform::Leaderboard& entries);
 
     ZBTrophiesProgressData* trophiesProgress = nullptr;
@@ -77,6 +78,8 @@ private:
     // The prizes of a match lie over the panel at first, so what it brought waits until the panel is in view.
     bool isChangeDue = false;
     bool isBannerDue = false;
+    // The rank asks again as the leaderboards do, for the clock moves the other clubs on.
+    DateTime rankAskedAt;
     Tween countUp, barFill;
     Job shower;
 

@@ -57,7 +57,7 @@ UITrophyLeaderboardItem::UITrophyLeaderboardItem()
         .Gap(16)
         .Add(Highlight(color::gold).BIND(bgWinner), Highlight(color::good).BIND(bgMine),
              theme::Subheading().CenterText().MinWidth(64).BIND(txtNumber),
-             ui::Make<ZBLogoCreator>().Size(46).BIND(logo), theme::Body().OneLine().Plain().Grow().BIND(txtName),
+             ui::Make<ZBLogoCreator>().Size(46).BIND(logo), theme::TableName().Grow().BIND(txtName),
              smallFact("League", theme::Subheading().BIND(txtTrophyLevel)).BIND(trophylevelObject),
              smallFact("OVR", theme::Subheading().BIND(txtOvr)).BIND(ovrParent),
              theme::Subheading().Tint(color::gold).RightText().MinWidth(96).BIND(txtTrophies));
@@ -144,7 +144,6 @@ void UITrophyLeaderboard::Setup(std::string statistic, bool isFriendsOnly, bool 
     spinner->SetActive(rows.empty());
     Request();
 
-    constexpr double secondsBetweenAsks = 60;
     ticking.Clear();
     ticking.EveryStep([this] {
         if (IsActiveInHierarchy() && (Clock::UtcNow() - askedAt).TotalSeconds() >= secondsBetweenAsks)

@@ -43,6 +43,9 @@ public:
     void Setup(std::string statistic, bool isFriendsOnly, bool aroundPlayer, OnEntryClicked onEntryClicked = {});
     void OnLeaderboardLoaded(const platform::Leaderboard& entries);
 
+    // The other clubs' scores move with the clock, so an open board asks again once this much of it has passed.
+    static constexpr double secondsBetweenAsks = 60;
+
     Handle<ui::Label> txtRank;
     // Shown for a board without entries.
     std::string emptyText = "Nobody is on this board yet";
@@ -60,7 +63,6 @@ private:
     OnEntryClicked onClick;
     bool isFriends = false;
     bool isAroundPlayer = false;
-    // When the board last asked; the other clubs' scores move with the clock, so an open board asks again.
     DateTime askedAt;
     // Owns the answers that the latest Setup is waiting for.
     Scope requests;

@@ -42,6 +42,8 @@ UIEventCurrencyBuy::UIEventCurrencyBuy()
 {
     EditLayout().width = offerWidth;
     Add(ui::Make<UIPackButton>().BIND(buyPackButton));
+    // The offer's name says how many tokens it holds, and the pack keeps the room to read at every window.
+    buyPackButton->DropPreviews();
     // It takes the place of the price, and like that only looks like a button.
     buyPackButton
         ->Add(theme::GoldButton("Watch video", "play_circle_filled")

@@ -28,7 +28,7 @@ UIKitItemButton::UIKitItemButton()
         .Height(tileHeight)
         .Add(
             ui::Picture().Grow().Hidden().BIND(icon),
-            theme::Caption().Plain().OneLine().CenterText().Hidden().BIND(txtName),
+            theme::Caption().Plain().OneLine().MayShorten().CenterText().Hidden().BIND(txtName),
             ui::Stack(theme::IconDisc("check", theme::color::good, 48).At(ui::anchor::topRight).Margin(10))
                 .Box(theme::SelectionBox())
                 .Cover()

@@ -34,18 +34,25 @@ UIPackButton::UIPackButton(theme::Hue hue) : UIBuyCurrencyButton(hue)
     const auto preview = [this] {
         return ui::Make<UIPlayerCard>(UIPlayerCard::Detail::Plain).MaxWidth(previewWidth).Hidden().BIND(previewCards);
     };
-    auto previews = ui::Row().Gap(8).Justify(ui::Align::Center).Height(previewWidth * art::card::size.y / art::card::size.x);
+    auto row = ui::Row().Gap(8).Justify(ui::Align::Center).Height(previewWidth * art::card::size.y / art::card::size.x);
     // A sample roll of the pack, which may come out otherwise at each look.
-    previews->isLive = true;
+    row->isLive = true;
     for (int i = 0; i < previewCount; ++i)
-        previews->Add(preview());
+        row->Add(preview());
     ui::Edit(*goods).Gap(6).Add(
         theme::Heading().TextSize(50).CenterText().TextShadow().Plain().BIND(txtPackName),
         ui::Stack(theme::Glow(theme::color::text), ui::Picture().Cover().BIND(packImage),
                   ui::Picture(art::picture::sparkle).Size(110).CenterOn({0.62f, 0.2f}).Alpha(0).BIND(sheen),
                   ui::Make<UITimerLabel>().At(ui::anchor::bottom).BIND(timerExpire))
             .Grow(),
-        theme::Subheading().TextSize(32).CenterText().BIND(txtContains), previews);
+        theme::Subheading().TextSize(32).CenterText().BIND(txtContains), std::move(row).BIND(previews));
+}
+
+void UIPackButton::DropPreviews()
+{
+    previews->SetActive(false);
+    previews->Destroy();
+    previewCards.clear();
 }
 
 void UIPackButton::OnEnable()

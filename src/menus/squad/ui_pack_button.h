@@ -19,6 +19,8 @@ public:
     void Set(const ZBPack* shownPack, Action action);
     // Shows the first entries of the pack's drop tables, and hides the cards that are left over. It grants nothing.
     static void GetPotentialItemsAndSet(const ZBPack& pack, const std::vector<Handle<UIPlayerCard>>& cards);
+    // For a button too short to show both a preview and a pack that reads, where the name says what is inside.
+    void DropPreviews();
 
     // Off for an offer that is paid for in some other way.
     bool showsPrice = true;
@@ -35,6 +37,7 @@ private:
     void OnEnable() override;
 
     Handle<ui::Element> sheen;
+    Handle<ui::Element> previews;
 };
 
 } // namespace luminars

@@ -41,6 +41,8 @@ UIPackItem::UIPackItem(Look look) : look(look)
 
     if (look == Look::Prize) {
         btn->Add(theme::Subheading().TextSize(32).Wrap(2).CenterText().Plain().Height(nameHeight).BIND(txtPackName));
+        // The name beside it says which pack it is, where the pack is drawn too small for its own words to read.
+        packImage->printIsRepeat = true;
     } else if (look == Look::Slot) {
         const auto mark = [](std::string text, Color fill) {
             return theme::Pill(std::move(text), fill).Cover().CenterText();

@@ -140,8 +140,7 @@ private:
             Report(element, "shows an icon that is missing");
 
         if (const ui::Label* label = AsText(element)) {
-            if (label->IsClipped())
-                Report(element, fmt::format("is cut short: it has {:.0f}x{:.0f}", label->Size().x, label->Size().y));
+            CheckWhole(*label);
             CheckLegible(*label);
             CheckCount(*label);
             CheckPlace(sighting, InkOf(*label), true);
@@ -153,6 +152,14 @@ private:
                 Report(element, fmt::format("is too small to tap: {:.0f}x{:.0f}", size.x, size.y));
             CheckPlace(sighting, sighting.rect, false);
         }
+    }
+
+    // Text ends in an ellipsis only where its element lets it, as a name on a small card: a code, a price, a title
+    // or a name in a table is read whole, whoever wrote it.
+    void CheckWhole(const ui::Label& label)
+    {
+        if (label.IsClipped())
+            Report(label, fmt::format("is cut short: it has {:.0f}x{:.0f}", label.Size().x, label.Size().y));
     }
 
     void CheckLegible(const ui::Label& label)
