@@ -10,6 +10,9 @@
 
 #include <fmt/format.h>
 
+#include <deque>
+#include <numeric>
+
 namespace luminars::drive {
 namespace {
 
@@ -37,6 +40,78 @@ struct Record {
 };
 
 Record record;
+
+// How fast, and how far, the camera travels round the ball while one angle lasts. A person who watches from beside a
+// ground keeps the ground in view as he walks round it at a quarter of a turn a second: much faster, and the ground
+// and the crowd sweep through the picture, 38 to 48 degrees across in the follow views, before the eye can hold on
+// to them, as in a spin. So over any quarter of a second the camera may go round at no more than that rate, and in
+// one ball no more than a sixth of a turn in all. The ball's own flight is not counted: a ball that flies past a
+// camera that stands still is followed as a head turns.
+constexpr float fastestDegreesPerSecond = 90;
+constexpr float mostDegreesEachBall = 60;
+constexpr int stepsMeasured = 15;
+
+class Orbit {
+public:
+    // The cut to another angle or camera starts the count again.
+    void Add(const std::string& camera, std::string_view angle, Vec3 eye, Vec3 ball)
+    {
+        const bool isSame = camera == lastCamera && angle == lastAngle;
+        if (!isSame) {
+            Restart();
+            lastCamera = camera;
+            lastAngle = angle;
+        }
+        const Vec2 before(lastEye.x - ball.x, lastEye.z - ball.z), now(eye.x - ball.x, eye.z - ball.z);
+        lastEye = eye;
+        // Right over the ball, where it goes round is not a turn of the picture.
+        constexpr float nearest = 1;
+        if (!isSame || glm::length(before) < nearest || glm::length(now) < nearest)
+            return;
+        const float degrees = Degrees(std::atan2(before.x * now.y - before.y * now.x, glm::dot(before, now)));
+        steps.push_back(degrees);
+        if (Count(steps) > stepsMeasured)
+            steps.pop_front();
+        round += std::abs(degrees);
+        rate = std::abs(std::accumulate(steps.begin(), steps.end(), 0.0f)) / (stepsMeasured * Clock::step);
+        fastest = std::max(fastest, rate);
+        furthest = std::max(furthest, round);
+    }
+
+    // Once each for an angle that turns too fast, and for one that goes too far.
+    std::optional<std::string> Fault()
+    {
+        if (rate > fastestDegreesPerSecond && !std::exchange(isFastTold, true))
+            return fmt::format("the camera goes round the ball at {:.0f} degrees a second", rate);
+        if (round > mostDegreesEachBall && !std::exchange(isFarTold, true))
+            return fmt::format("the camera goes {:.0f} degrees round the ball", round);
+        return {};
+    }
+
+    void Restart()
+    {
+        lastCamera.clear();
+        lastAngle.clear();
+        steps.clear();
+        rate = round = 0;
+        isFastTold = isFarTold = false;
+    }
+
+    float fastest = 0;
+    float furthest = 0;
+
+private:
+    std::string lastCamera;
+    std::string lastAngle;
+    Vec3 lastEye{};
+    std::deque<float> steps;
+    float rate = 0;
+    float round = 0;
+    bool isFastTold = false;
+    bool isFarTold = false;
+};
+
+Orbit orbit;
 
 std::string CameraName()
 {
@@ -68,13 +143,20 @@ void Check(ZBGameControl& control)
     }
     if (!IsBallLive(control)) {
         record.running = 0;
+        orbit.Restart();
         return;
     }
-    const BallSight sight = LookAtBall(control);
     const auto fail = [&](const std::string& why) {
         Log::Error("watch-ball: {}, seen by {} in the angle \"{}\"", why, CameraName(),
                    control.gameCamera->CurrentAngle());
     };
+    if (const gfx::Camera* camera = gfx::Camera::Main()) {
+        orbit.Add(CameraName(), control.gameCamera->CurrentAngle(), camera->GetNode().Position(),
+                  control.gameBall->ShownPosition());
+        if (const std::optional<std::string> fault = orbit.Fault())
+            fail(*fault);
+    }
+    const BallSight sight = LookAtBall(control);
     if (!sight.unseen.empty()) {
         record.Add(true);
         fail(sight.unseen);
@@ -95,14 +177,16 @@ Status WatchBall(Session&, const Arguments& arguments)
     const bool wasOff = std::exchange(watching, *watch) == Watch::off;
     if (watching == Watch::off) {
         if (!wasOff)
-            fmt::print("watch-ball: most of the ball was hidden in {} frames, at most {} in a row\n", record.frames,
-                       record.longest);
+            fmt::print("watch-ball: most of the ball was hidden in {} frames, at most {} in a row; the camera went round "
+                       "it at up to {:.0f} degrees a second, and up to {:.0f} degrees in one angle\n",
+                       record.frames, record.longest, orbit.fastest, orbit.furthest);
         return Status::Ok();
     }
     if (!wasOff)
         return Status::Ok();
 
     record = {};
+    orbit = {};
     // A failure is logged, so the step that drew the frame fails.
     Scope::Process().EveryStep([] {
         if (watching == Watch::off)
