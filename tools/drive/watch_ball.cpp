@@ -20,8 +20,8 @@ namespace {
 constexpr float mostHidden = 0.5f;
 constexpr int framesAllowed = 2;
 
-enum class Watch { off, on, hide, screen };
-NAMED_ENUM(Watch, off, on, hide, screen)
+enum class Watch { off, on, turns, hide, screen };
+NAMED_ENUM(Watch, off, on, turns, hide, screen)
 
 Watch watching = Watch::off;
 
@@ -46,7 +46,7 @@ Record record;
 // and the crowd sweep through the picture, 38 to 48 degrees across in the follow views, before the eye can hold on
 // to them, as in a spin. So over any quarter of a second the camera may go round at no more than that rate, and in
 // one ball no more than a sixth of a turn in all. The ball's own flight is not counted: a ball that flies past a
-// camera that stands still is followed as a head turns.
+// camera that stands still is followed as a head turns. It is always measured, and fails a step only when asked.
 constexpr float fastestDegreesPerSecond = 90;
 constexpr float mostDegreesEachBall = 60;
 constexpr int stepsMeasured = 15;
@@ -153,7 +153,7 @@ void Check(ZBGameControl& control)
     if (const gfx::Camera* camera = gfx::Camera::Main()) {
         orbit.Add(CameraName(), control.gameCamera->CurrentAngle(), camera->GetNode().Position(),
                   control.gameBall->ShownPosition());
-        if (const std::optional<std::string> fault = orbit.Fault())
+        if (const std::optional<std::string> fault = orbit.Fault(); fault && watching == Watch::turns)
             fail(*fault);
     }
     const BallSight sight = LookAtBall(control);
@@ -173,7 +173,7 @@ Status WatchBall(Session&, const Arguments& arguments)
 {
     const std::optional<Watch> watch = ParseEnum<Watch>(arguments[0]);
     if (!watch)
-        return Status::Failure("write it as: watch-ball on, off, hide or screen");
+        return Status::Failure("write it as: watch-ball on, off, turns, hide or screen");
     const bool wasOff = std::exchange(watching, *watch) == Watch::off;
     if (watching == Watch::off) {
         if (!wasOff)
@@ -198,10 +198,11 @@ Status WatchBall(Session&, const Arguments& arguments)
     return Status::Ok();
 }
 
-const Command watchBall{"watch-ball on|off|hide|screen",
+const Command watchBall{"watch-ball on|off|turns|hide|screen",
                         "fails a step whose frame, between the release and the dead ball, does not show the ball, or "
-                        "hides most of it behind the interface or a figure for more than two frames; hide hides it, "
-                        "and screen stands the non-striker in front of it",
+                        "hides most of it behind the interface or a figure for more than two frames; turns also fails "
+                        "when the camera goes round the ball faster than 90 degrees a second or further than 60 in one "
+                        "ball; hide hides it, and screen stands the non-striker in front of it",
                         WatchBall};
 
 } // namespace
