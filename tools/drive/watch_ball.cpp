@@ -41,14 +41,15 @@ struct Record {
 
 Record record;
 
-// How fast, and how far, the camera travels round the ball while one angle lasts. A person who watches from beside a
-// ground keeps the ground in view as he walks round it at a quarter of a turn a second: much faster, and the ground
-// and the crowd sweep through the picture, 38 to 48 degrees across in the follow views, before the eye can hold on
-// to them, as in a spin. So over any quarter of a second the camera may go round at no more than that rate, and in
-// one ball no more than a sixth of a turn in all. The ball's own flight is not counted: a ball that flies past a
-// camera that stands still is followed as a head turns. It is always measured, and fails a step only when asked.
+// How fast, and how far, the camera travels round the ball while one angle lasts. Eyes that follow something keep up
+// with it to about a quarter of a turn a second: much faster, and the ground and the crowd sweep through the picture,
+// 38 to 48 degrees across in the follow views, quicker than the eye can hold on to them, as in a spin. So over any
+// quarter of a second the camera may go round at no more than that rate, and in one ball no more than a quarter of a
+// turn in all, so that it follows the ball rather than circle it. The ball's own flight is not counted: a ball that
+// flies past a camera that stands still is followed as a head turns. It is always measured, and fails a step only when
+// asked.
 constexpr float fastestDegreesPerSecond = 90;
-constexpr float mostDegreesEachBall = 60;
+constexpr float mostDegreesEachBall = 90;
 constexpr int stepsMeasured = 15;
 
 class Orbit {
@@ -62,18 +63,22 @@ public:
             lastCamera = camera;
             lastAngle = angle;
         }
-        const Vec2 before(lastEye.x - ball.x, lastEye.z - ball.z), now(eye.x - ball.x, eye.z - ball.z);
+        const Vec3 before = lastEye - ball, now = eye - ball;
         lastEye = eye;
-        // Right over the ball, where it goes round is not a turn of the picture.
+        // Right at the ball, where it goes round is not a turn of the picture.
         constexpr float nearest = 1;
         if (!isSame || glm::length(before) < nearest || glm::length(now) < nearest)
             return;
-        const float degrees = Degrees(std::atan2(before.x * now.y - before.y * now.x, glm::dot(before, now)));
+        // Round the ball and over it: a step round when the camera is right under or over it is only a little turn.
+        const auto bearing = [](Vec3 way) { return Degrees(std::atan2(way.x, way.z)); };
+        const auto height = [](Vec3 way) { return Degrees(std::atan2(way.y, glm::length(Vec2(way.x, way.z)))); };
+        const float across = std::remainder(bearing(now) - bearing(before), 360.0f) * std::cos(Radians(height(now)));
+        const Vec2 degrees(across, height(now) - height(before));
         steps.push_back(degrees);
         if (Count(steps) > stepsMeasured)
             steps.pop_front();
-        round += std::abs(degrees);
-        rate = std::abs(std::accumulate(steps.begin(), steps.end(), 0.0f)) / (stepsMeasured * Clock::step);
+        round += glm::length(degrees);
+        rate = glm::length(std::accumulate(steps.begin(), steps.end(), Vec2(0))) / (stepsMeasured * Clock::step);
         fastest = std::max(fastest, rate);
         furthest = std::max(furthest, round);
     }
@@ -104,7 +109,7 @@ private:
     std::string lastCamera;
     std::string lastAngle;
     Vec3 lastEye{};
-    std::deque<float> steps;
+    std::deque<Vec2> steps;
     float rate = 0;
     float round = 0;
     bool isFastTold = false;
@@ -201,7 +206,7 @@ Status WatchBall(Session&, const Arguments& arguments)
 const Command watchBall{"watch-ball on|off|turns|hide|screen",
                         "fails a step whose frame, between the release and the dead ball, does not show the ball, or "
                         "hides most of it behind the interface or a figure for more than two frames; turns also fails "
-                        "when the camera goes round the ball faster than 90 degrees a second or further than 60 in one "
+                        "when the camera goes round the ball faster than 90 degrees a second or further than 90 in one "
                         "ball; hide hides it, and screen stands the non-striker in front of it",
                         WatchBall};
 
