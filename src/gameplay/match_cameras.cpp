@@ -1,5 +1,7 @@
 #include "gameplay/match_cameras.h"
 
+#include "art/figure/cricketer_creator.h"
+#include "art/figure/figure_rig.h"
 #include "art/ground/ground_layout.h"
 #include "engine/gfx/camera.h"
 #include "engine/scene/animation.h"
@@ -10,8 +12,6 @@
 #include "gameplay/zb_game_control.h"
 #include "gameplay/zb_game_fielder.h"
 #include "gameplay/zb_game_fielders_parent.h"
-#include "art/figure/cricketer_creator.h"
-#include "art/figure/figure_rig.h"
 
 namespace luminars {
 namespace {
@@ -380,12 +380,11 @@ private:
         float radius;
     };
 
-    // Everyone who could stand in the way. A figure is posed only when the line passes near where he stands, since
-    // posing all of them every frame costs more than the rest of the match.
 public:
     // Everyone who could stand in the way, and how fast each runs, from where he stood at the last frame, so that the
     // camera can keep out of his way. It is kept up while the view is off the screen too, so that it is known the
-    // moment the view is chosen.
+    // moment the view is chosen. A figure is posed only when the line passes near where he stands, since posing all
+    // of them every frame costs more than the rest of the match.
     void Track()
     {
         const int64_t frame = Clock::StepCount();
@@ -452,8 +451,8 @@ private:
                 return parts;
             gfx::Animator& animator = creator->GetAnimator();
             const Vec3 hips = animator.BonePosition(art::bone::hips);
-            parts.push_back({{hips.x, ankles, hips.z}, animator.BonePosition(art::bone::head) + worldUp * aboveHead,
-                             bodyRadius});
+            parts.push_back(
+                {{hips.x, ankles, hips.z}, animator.BonePosition(art::bone::head) + worldUp * aboveHead, bodyRadius});
             if (creator->GetEquipment().bat) {
                 const Vec3 top = animator.BonePosition(art::bone::bat);
                 parts.push_back({top, Lerp(top, creator->SweetSpotPosition(), 1 / middleOfBat), batRadius});
@@ -474,8 +473,8 @@ private:
     int64_t trackedFrame = -1;
 };
 
-// Where a follow-through watches from: behind the striker, on the way the shot goes, coming after the ball at a share
-// of its pace, and higher as the ball is higher.
+// Where a follow-through watches from: back from the ball along the way the shot goes, and further back as the ball
+// goes further, since it comes after the ball at a share of its pace; to one side; and higher as the ball is higher.
 struct FollowPlace {
     float share;
     float back;
@@ -525,7 +524,8 @@ void AddAngles(Node& parent, const ZBGameControl& control)
         // The follow-through looks down on the ball, so that it is seen against the grass and the crowd rather than
         // the sky and the floodlights, and turns quickly enough to keep it in the picture on a narrow screen.
         {.name = Key::A_AfterBall,
-         .eye = FollowEye(control, Key::A_AfterBall, {.share = 0.72f, .back = 13, .aside = 2, .height = 5.5f, .rise = 1.1f}),
+         .eye = FollowEye(control, Key::A_AfterBall,
+                          {.share = 0.72f, .back = 13, .aside = 2, .height = 5.5f, .rise = 1.1f}),
          .fieldOfView = 38,
          .turnSpeed = 30},
         {.name = Key::A_AfterBall_FollowBall,

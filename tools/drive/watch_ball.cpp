@@ -1,6 +1,6 @@
+#include "art/figure/cricketer_creator.h"
 #include "drive/ball_sight.h"
 #include "drive/command.h"
-#include "art/figure/cricketer_creator.h"
 #include "drive/cricket/match_robot.h"
 #include "engine/base/log.h"
 #include "engine/gfx/camera.h"
@@ -144,7 +144,7 @@ void Check(ZBGameControl& control)
     if (const gfx::Camera* camera = gfx::Camera::Main(); watching == Watch::screen && camera) {
         const Vec3 eye = camera->GetNode().Position();
         control.creatorBatter2->GetNode().SetPosition(Lerp(eye, control.gameBall->ShownPosition(), 1 / 3.0f) -
-                                                     worldUp * 1.3f);
+                                                      worldUp * 1.3f);
     }
     if (!IsBallLive(control)) {
         record.running = 0;
@@ -182,9 +182,10 @@ Status WatchBall(Session&, const Arguments& arguments)
     const bool wasOff = std::exchange(watching, *watch) == Watch::off;
     if (watching == Watch::off) {
         if (!wasOff)
-            fmt::print("watch-ball: most of the ball was hidden in {} frames, at most {} in a row; the camera went round "
-                       "it at up to {:.0f} degrees a second, and up to {:.0f} degrees in one angle\n",
-                       record.frames, record.longest, orbit.fastest, orbit.furthest);
+            fmt::print(
+                "watch-ball: most of the ball was hidden in {} frames, at most {} in a row; the camera went round "
+                "it at up to {:.0f} degrees a second, and up to {:.0f} degrees in one angle\n",
+                record.frames, record.longest, orbit.fastest, orbit.furthest);
         return Status::Ok();
     }
     if (!wasOff)
