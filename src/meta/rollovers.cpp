@@ -5,6 +5,7 @@
 #include "engine/base/reset.h"
 #include "meta/zb_battlepass_data.h"
 #include "meta/zb_daily_reward_data.h"
+#include "meta/zb_pack_slot_progress_data.h"
 #include "meta/zb_runs_pack_progress_data.h"
 #include "services/zb_backend.h"
 
@@ -55,6 +56,9 @@ void Rollovers::Step()
 
     if (progress.runsPackProgressData.IsSessionDue(now) && IsTimeToAsk(state.runsPackAsked))
         progress.runsPackProgressData.GetRefreshSession({});
+
+    // A pack is ready when its time has run out, whether or not its slot is on show.
+    progress.packSlots.ValidatePacks();
 
     // A daily reward waits only on the time, so its new day changes nothing in the save, but it is told.
     const bool isDayDue = progress.dailyRewards.CanClaimTime(now);
