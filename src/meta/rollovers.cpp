@@ -23,6 +23,8 @@ struct State {
     std::optional<DateTime> runsPackAsked, battlepassAsked;
     // Whether the next daily reward could be claimed at the last look.
     std::optional<bool> wasDayDue;
+    // The day, by the server's time, whose news the game holds: the stories are of the week and the season.
+    std::optional<int64_t> newsDay;
 };
 
 State state;
@@ -49,6 +51,11 @@ void Rollovers::Step()
     // The same estimate of the server's time that the records are judged by once refreshed.
     const DateTime now = ZBBackend::CalculateServerTimeCached();
     ZBProgressData& progress = ZBMainData::file->progressData;
+
+    // A week's cup and a season both begin at midnight, so a new day may bring new stories.
+    const int64_t day = now.ticks / TimeSpan::ticksPerDay;
+    if (std::exchange(state.newsDay, day).value_or(day) != day)
+        ZBBackend::ReadTitleNews([] { ZBBackend::newsItems.clear(); });
 
     if (progress.runsPackProgressData.IsSessionDue(now) && IsTimeToAsk(state.runsPackAsked))
         progress.runsPackProgressData.GetRefreshSession({});
