@@ -6,6 +6,7 @@
 #include "meta/zb_battlepass_data.h"
 #include "meta/zb_daily_reward_data.h"
 #include "meta/zb_runs_pack_progress_data.h"
+#include "services/mp_center.h"
 #include "services/zb_backend.h"
 
 #include <cmath>
@@ -52,10 +53,15 @@ void Rollovers::Step()
     const DateTime now = ZBBackend::CalculateServerTimeCached();
     ZBProgressData& progress = ZBMainData::file->progressData;
 
-    // A week's cup and a season both begin at midnight, so a new day may bring new stories.
+    // A week's cup and a season both begin at midnight, so a new day may bring new stories. Signed out, the day waits
+    // for the sign-in.
     const int64_t day = now.ticks / TimeSpan::ticksPerDay;
-    if (std::exchange(state.newsDay, day).value_or(day) != day)
+    if (!state.newsDay) {
+        state.newsDay = day;
+    } else if (*state.newsDay != day && MPCenter::isLoggedIn) {
+        state.newsDay = day;
         ZBBackend::ReadTitleNews([] { ZBBackend::newsItems.clear(); });
+    }
 
     if (progress.runsPackProgressData.IsSessionDue(now) && IsTimeToAsk(state.runsPackAsked))
         progress.runsPackProgressData.GetRefreshSession({});
