@@ -570,9 +570,12 @@ void Menu_MainHubScreen::CheckTutorials()
         isPromptComing = false;
         if (!IsCurrent())
             return;
+        // Seen through, a prompt is not shown again after a kill.
         const Action finish = [prompt] {
-            if (prompt.finishesStep)
-                Progress().FinishedTutorialStep(prompt.step);
+            if (!prompt.finishesStep)
+                return;
+            Progress().FinishedTutorialStep(prompt.step);
+            ZBMainData::SaveFile();
         };
         Menus().ftue->ShowFTUE(prompt.look, finish, prompt.pointsAt, false, prompt.heading, prompt.text);
     };
