@@ -18,7 +18,6 @@
 #include "meta/session_clock.h"
 #include "meta/zb_battlepass_data.h"
 #include "meta/zb_battlepass_progress.h"
-#include "meta/zb_pack_slot_progress_data.h"
 #include "meta/zb_quickmatch_format.h"
 #include "meta/zb_series.h"
 #include "platform/platform.h"
@@ -73,7 +72,6 @@ public:
     void Close() override;
 
 private:
-    void Update() override;
     ui::Piece<ui::Element> Rail();
     ui::Piece<ui::Element> Club();
     ui::Piece<ui::Element> Shortcuts();
@@ -86,7 +84,6 @@ private:
     void OpenHub();
     void ShowClub();
     void ShowLeague();
-    void ShowPackReady();
     void ShowSeries();
     void ShowEvents();
     void ShowBattlepass();
@@ -365,14 +362,6 @@ void Menu_MainHubScreen::Close()
     MenuGroup::Close();
 }
 
-// A pack finishes unlocking by the clock, whatever the player has open.
-void Menu_MainHubScreen::Update()
-{
-    MenuGroup::Update();
-    if (IsOpen())
-        ShowPackReady();
-}
-
 void Menu_MainHubScreen::OpenHub()
 {
     refresh.Clear();
@@ -436,21 +425,13 @@ void Menu_MainHubScreen::ShowLeague()
     btnSeasons->blocksPointer = isOpen;
     const int seriesLeft = Setting::GetInt(Setting::SEASON_UNLOCK_SERIES_COUNT) - Count(Progress().seriesComplete);
     txtSeasonsLock->SetText(fmt::format("Win {} challenge series to unlock", seriesLeft));
-    ShowPackReady();
+    attentionPack->SetActive(Progress().packSlots.HasPackReadyToOpen() != nullptr);
 
     const ZBTrophiesProgressData& league = Progress().trophiesProgress;
     imgLeague->SetPicture(art::picture::League(ZBData::trophies.LeagueOf(league.Level())));
     txtLeague->SetText(fmt::format("{} · {}/{}", ZBData::trophies.Clamped(league.Level()).leagueName,
                                    FormatNumber(league.points, "N0"), FormatNumber(league.PointsNext(), "N0")));
     leagueBar->SetFillAmount(InverseLerp(league.PointsLast(), league.PointsNext(), league.points));
-}
-
-void Menu_MainHubScreen::ShowPackReady()
-{
-    ZBPackSlotProgressData& slots = Progress().packSlots;
-    for (const auto& slot : slots.packsToOpen)
-        slots.ValidatePack(*slot);
-    attentionPack->SetActive(slots.HasPackReadyToOpen() != nullptr);
 }
 
 void Menu_MainHubScreen::ShowSeries()
