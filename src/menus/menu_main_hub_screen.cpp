@@ -18,6 +18,7 @@
 #include "meta/session_clock.h"
 #include "meta/zb_battlepass_data.h"
 #include "meta/zb_battlepass_progress.h"
+#include "meta/zb_pack_slot_progress_data.h"
 #include "meta/zb_quickmatch_format.h"
 #include "meta/zb_series.h"
 #include "platform/platform.h"
@@ -389,6 +390,7 @@ void Menu_MainHubScreen::OpenHub()
         CheckDailyReward();
     }));
     ZBDailyRewardData::OnNewDay.Subscribe(refresh, [this] { CheckDailyReward(); });
+    ZBPackSlotProgressData::OnPackReady.Subscribe(refresh, [this] { ShowLeague(); });
     // As a season ends or begins, or a quest session, under the player's eyes, the button follows.
     ZBBattlepassData::OnChanged.Subscribe(refresh, [this] {
         ShowBattlepass();
