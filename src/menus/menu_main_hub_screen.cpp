@@ -6,6 +6,7 @@
 #include "data/sheet_series.h"
 #include "data/sheet_trophies.h"
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "menus/ftue_controller.h"
 #include "menus/menu_system_controller.h"
 #include "menus/modes/ui_event_theme.h"
@@ -430,8 +431,8 @@ void Menu_MainHubScreen::ShowLeague()
 
     const ZBTrophiesProgressData& league = Progress().trophiesProgress;
     imgLeague->SetPicture(art::picture::League(ZBData::trophies.LeagueOf(league.Level())));
-    txtLeague->SetText(fmt::format("{} · {}/{}", ZBData::trophies.Clamped(league.Level()).leagueName, league.points,
-                                   league.PointsNext()));
+    txtLeague->SetText(fmt::format("{} · {}/{}", ZBData::trophies.Clamped(league.Level()).leagueName,
+                                   FormatNumber(league.points, "N0"), FormatNumber(league.PointsNext(), "N0")));
     leagueBar->SetFillAmount(InverseLerp(league.PointsLast(), league.PointsNext(), league.points));
 }
 
@@ -552,9 +553,12 @@ void Menu_MainHubScreen::CheckTutorials()
         isPromptComing = false;
         if (!IsCurrent())
             return;
+        // Seen through, a prompt is not shown again after a kill.
         const Action finish = [prompt] {
-            if (prompt.finishesStep)
-                Progress().FinishedTutorialStep(prompt.step);
+            if (!prompt.finishesStep)
+                return;
+            Progress().FinishedTutorialStep(prompt.step);
+            ZBMainData::SaveFile();
         };
         Menus().ftue->ShowFTUE(prompt.look, finish, prompt.pointsAt, false, prompt.heading, prompt.text);
     };
