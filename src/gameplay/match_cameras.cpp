@@ -190,7 +190,6 @@ public:
         constexpr float fallSpeedForAll = 9;
         constexpr float shortOfLanding = 12;
         constexpr float aside = 3;
-        constexpr float sixTurnSeconds = 1.2f;
         constexpr float highBall = 4;
         constexpr float leastGap = 10;
 
@@ -199,6 +198,7 @@ public:
         if (seconds < lastSeconds) {
             share = 0;
             landing.reset();
+            rope.reset();
         }
         const float step = seconds - lastSeconds;
         lastSeconds = seconds;
@@ -206,19 +206,24 @@ public:
             const Vec3 spot = ball.GetPredictedLandingSpot();
             // A six is met at the rope from the start, and seen coming in over the fielders' heads.
             const bool isSix = glm::length(Vec2(spot.x, spot.z)) > art::ground::ropeRadius;
+            if (isSix && !landing)
+                rope = AtTheRope(spot, line);
             // A ball that never rises above the fielders' heads is watched from afar as it goes.
             const bool isFalling = ball.velocity.y < 0 && (landing || ball.Position().y > highBall);
             if (isSix || isFalling)
                 landing = spot;
             if (isSix)
-                wanted = std::max(wanted, Clamp01(seconds / sixTurnSeconds));
+                share = wanted = 1;
             if (isFalling)
                 wanted = std::max(wanted, Clamp01(-ball.velocity.y / fallSpeedForAll));
         }
         if (!landing) {
             wanted = 0;
+            rope.reset();
             return fromAfar;
         }
+        if (rope)
+            return *rope;
         share = MoveTowards(share, wanted, easeRate * step);
         const Vec3 down = *landing - line.along * shortOfLanding + line.across * aside;
         const Vec3 near = MoveTowards(Vec3(0), {down.x, 0, down.z}, furthestRadius) +
@@ -233,7 +238,23 @@ public:
     }
 
 private:
+    // Beside where the ball will cross the rope, far enough to one side that it comes in across the picture rather
+    // than straight at the camera, and still there as it goes over.
+    static Vec3 AtTheRope(Vec3 spot, const ShotLine& line)
+    {
+        constexpr float roundTheRope = 40;
+        constexpr float inside = 42;
+        constexpr float height = 8;
+        const float bearing = Bearing(spot);
+        const Vec3 crossing = Euler(0, bearing, 0) * worldForward * art::ground::ropeRadius;
+        Vec3 place = Euler(0, bearing + roundTheRope, 0) * worldForward * inside;
+        if (glm::dot(place - crossing, line.across) < 0)
+            place = Euler(0, bearing - roundTheRope, 0) * worldForward * inside;
+        return place + worldUp * height;
+    }
+
     const ZBGameControl& control;
+    std::optional<Vec3> rope;
     std::optional<Vec3> landing;
     float share = 0;
     float wanted = 0;
