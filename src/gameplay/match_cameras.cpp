@@ -190,7 +190,6 @@ public:
         constexpr float fallSpeedForAll = 9;
         constexpr float shortOfLanding = 12;
         constexpr float aside = 3;
-        constexpr float sixTurnSeconds = 1.2f;
         constexpr float highBall = 4;
         constexpr float leastGap = 10;
 
@@ -199,6 +198,7 @@ public:
         if (seconds < lastSeconds) {
             share = 0;
             landing.reset();
+            rope.reset();
         }
         const float step = seconds - lastSeconds;
         lastSeconds = seconds;
@@ -206,19 +206,24 @@ public:
             const Vec3 spot = ball.GetPredictedLandingSpot();
             // A six is met at the rope from the start, and seen coming in over the fielders' heads.
             const bool isSix = glm::length(Vec2(spot.x, spot.z)) > art::ground::ropeRadius;
+            if (isSix && !landing)
+                rope = AtTheRope(spot, line);
             // A ball that never rises above the fielders' heads is watched from afar as it goes.
             const bool isFalling = ball.velocity.y < 0 && (landing || ball.Position().y > highBall);
             if (isSix || isFalling)
                 landing = spot;
             if (isSix)
-                wanted = std::max(wanted, Clamp01(seconds / sixTurnSeconds));
+                share = wanted = 1;
             if (isFalling)
                 wanted = std::max(wanted, Clamp01(-ball.velocity.y / fallSpeedForAll));
         }
         if (!landing) {
             wanted = 0;
+            rope.reset();
             return fromAfar;
         }
+        if (rope)
+            return *rope;
         share = MoveTowards(share, wanted, easeRate * step);
         const Vec3 down = *landing - line.along * shortOfLanding + line.across * aside;
         const Vec3 near = MoveTowards(Vec3(0), {down.x, 0, down.z}, furthestRadius) +
@@ -233,7 +238,23 @@ public:
     }
 
 private:
+    // Beside where the ball will cross the rope, far enough to one side that it comes in across the picture rather
+    // than straight at the camera, and still there as it goes over.
+    static Vec3 AtTheRope(Vec3 spot, const ShotLine& line)
+    {
+        constexpr float roundTheRope = 40;
+        constexpr float inside = 42;
+        constexpr float height = 8;
+        const float bearing = Bearing(spot);
+        const Vec3 crossing = Euler(0, bearing, 0) * worldForward * art::ground::ropeRadius;
+        Vec3 place = Euler(0, bearing + roundTheRope, 0) * worldForward * inside;
+        if (glm::dot(place - crossing, line.across) < 0)
+            place = Euler(0, bearing - roundTheRope, 0) * worldForward * inside;
+        return place + worldUp * height;
+    }
+
     const ZBGameControl& control;
+    std::optional<Vec3> rope;
     std::optional<Vec3> landing;
     float share = 0;
     float wanted = 0;
@@ -473,6 +494,78 @@ private:
     int64_t trackedFrame = -1;
 };
 
+// Whatever the follow-through is after, it goes round the ball no faster than a person walks round a ground with his
+// eyes on it, and not far round in one ball, so that the picture follows the ball rather than circle it. It may come
+// nearer the ball or draw back freely, since that turns nothing. What counts is how its place turns as seen from the
+// ball where it will be when the picture is drawn, a step after the place is worked out.
+class Steady {
+public:
+    Vec3 Eye(float seconds, Vec3 ball, Vec3 goal)
+    {
+        constexpr float fastestDegreesPerSecond = 60;
+        constexpr float easeSeconds = 0.25f;
+        constexpr float mostDegrees = 75;
+        constexpr float leastGap = 8;
+        constexpr float lowest = 1;
+
+        const bool isChosenAgain = seconds < lastSeconds || !isStarted;
+        const float step = isChosenAgain ? 0 : seconds - lastSeconds;
+        lastSeconds = seconds;
+        isStarted = true;
+        const Vec3 drawnAt = isChosenAgain ? ball : ball + (ball - lastBall);
+        lastBall = ball;
+        if (isChosenAgain) {
+            turned = speed = 0;
+            return eye = goal;
+        }
+        const Vec3 from = eye - drawnAt, to = goal - drawnAt;
+        if (glm::length(from) < 0.01f || glm::length(to) < 0.01f)
+            return eye = goal;
+        const Vec3 fromWay = glm::normalize(from), toWay = glm::normalize(to);
+        const float gap = Degrees(std::acos(std::clamp(glm::dot(fromWay, toWay), -1.0f, 1.0f)));
+        const float left = std::max(mostDegrees - turned, 0.0f);
+        // The speed from which it can still stop at the goal, and before it has gone as far round as it may.
+        const float gather = fastestDegreesPerSecond / easeSeconds;
+        const float wanted = std::min({fastestDegreesPerSecond, std::sqrt(2 * gather * gap),
+                                       std::sqrt(2 * gather * left), gap / std::max(step, 1e-4f)});
+        speed = MoveTowards(speed, wanted, gather * step);
+        const float turn = std::min({speed * step, gap, left});
+        Vec3 way = fromWay;
+        if (gap > 0.01f) {
+            const Vec3 axis = glm::cross(fromWay, toWay);
+            way = glm::length(axis) > 1e-5f ? glm::angleAxis(Radians(turn), glm::normalize(axis)) * fromWay
+                                            : Lerp(fromWay, toWay, turn / gap);
+            way = glm::normalize(way);
+        }
+        const float distance = std::min(std::max(glm::length(to), leastGap), Reach(drawnAt, way));
+        Vec3 next = drawnAt + way * distance;
+        next = MoveTowards(Vec3(0), {next.x, 0, next.z}, furthestRadius) + worldUp * std::max(next.y, lowest);
+        const Vec3 was = eye - drawnAt, now = next - drawnAt;
+        if (glm::length(was) > 0.01f && glm::length(now) > 0.01f)
+            turned += Degrees(std::acos(std::clamp(glm::dot(glm::normalize(was), glm::normalize(now)), -1.0f, 1.0f)));
+        return eye = next;
+    }
+
+private:
+    // How far it can go that way from the ball and stay inside the boards.
+    static float Reach(Vec3 ball, Vec3 way)
+    {
+        const Vec2 at(ball.x, ball.z), along(way.x, way.z);
+        const float a = glm::dot(along, along), b = 2 * glm::dot(at, along),
+                    c = glm::dot(at, at) - furthestRadius * furthestRadius;
+        if (a < 1e-6f || c > 0)
+            return std::numeric_limits<float>::max();
+        return (-b + std::sqrt(b * b - 4 * a * c)) / (2 * a);
+    }
+
+    Vec3 eye{};
+    Vec3 lastBall{};
+    float turned = 0;
+    float speed = 0;
+    float lastSeconds = 0;
+    bool isStarted = false;
+};
+
 // Where a follow-through watches from: back from the ball along the way the shot goes, and further back as the ball
 // goes further, since it comes after the ball at a share of its pace; to one side; and higher as the ball is higher.
 struct FollowPlace {
@@ -491,6 +584,7 @@ Path FollowEye(const ZBGameControl& control, std::string_view name, FollowPlace 
         ShotHeading heading;
         Descent descent;
         ClearSight sight;
+        Steady steady;
         Vec3 eye{};
     };
     return [&control, name, place, follow = std::make_shared<Follow>(control)](float s) {
@@ -502,7 +596,7 @@ Path FollowEye(const ZBGameControl& control, std::string_view name, FollowPlace 
         const ShotLine now(control, follow->heading.Along(s, control.batter1StartPos, *control.gameBall));
         const Vec3 afar = now.Behind((1 - place.share) * now.length + place.back, place.aside,
                                      place.height + place.rise * now.ball.y);
-        follow->eye = follow->sight.Eye(s, now.ball, follow->descent.Eye(s, now, afar));
+        follow->eye = follow->steady.Eye(s, now.ball, follow->sight.Eye(s, now.ball, follow->descent.Eye(s, now, afar)));
         return follow->eye;
     };
 }
