@@ -44,7 +44,11 @@ void Menu_PostMatchSquad::Build()
             .BIND(playerList));
     auto gains = ui::Column(
         theme::Panel(ui::Row(theme::Display().Tint(theme::color::good).BIND(txtStat), theme::Heading("XP gained")),
-                     theme::Body().BIND(txtStatDesc), ui::Make<UILevelProgress>().BIND(levelProgress))
+                     theme::Body().BIND(txtStatDesc),
+                     // The bar counts towards the next confidence upgrade, not the next level.
+                     ui::Column(theme::Caption("Confidence").Tint(theme::color::quiet),
+                                ui::Make<UILevelProgress>().BIND(levelProgress))
+                         .Gap(4))
             .Gap(theme::smallGap)
             .BIND(panelStats),
         theme::Banner(theme::Hue::Amber, theme::Heading("Level up!").Grow(),

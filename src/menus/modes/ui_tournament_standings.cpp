@@ -137,10 +137,13 @@ void UITournamentMatch::Set(const TournamentMatchData& fixture)
     teamA->alpha = fixture.result == TeamB ? beatenAlpha : 1;
     teamB->alpha = fixture.result == TeamA ? beatenAlpha : 1;
 
+    // A fixture between two other sides is nobody's win or loss of ours; its dimmed loser tells how it went.
+    const bool isMine = myTeam && fixture.InvolvesTeam(*myTeam);
     const auto [mark, tint] = !fixture.IsDecided()                            ? std::pair("-", basic)
                               : fixture.result == Tie                         ? std::pair("T", tie)
-                              : myTeam && fixture.GetWinner().IsTeam(*myTeam) ? std::pair("W", win)
-                                                                              : std::pair("L", lose);
+                              : isMine && fixture.GetWinner().IsTeam(*myTeam) ? std::pair("W", win)
+                              : isMine                                        ? std::pair("L", lose)
+                                                                              : std::pair("", basic);
     txtVersus->SetText(mark);
     if (myTeam)
         SetColor(tint);
