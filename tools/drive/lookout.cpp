@@ -136,10 +136,12 @@ std::string Await(const Forked& copy, bool& isAnswered)
                                : fmt::format("the game ended with code {}", WEXITSTATUS(status));
 }
 
-// The copy must leave the disk, the backend's file and the log as they are.
+// The copy must leave the disk, the backend's file and the log as they are, and may outlive the game by a moment, so it
+// must not keep a restarted game out of the data folder.
 void BecomeCopy()
 {
     Files::KeepWritesInMemory();
+    DataFolder::ForgetLock();
     platform::BackendFile::isUndoingAll = true;
     Log::CloseFile();
 }
