@@ -4,7 +4,10 @@
 #include "engine/base/scope.h"
 #include "engine/base/serialize.h"
 
+#include <csignal>
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace luminars {
 namespace {
@@ -95,6 +98,45 @@ TEST(Files, AFailureAtAnyStageKeepsTheOldContent)
     ASSERT_TRUE(Files::Replace(path, "new", Files::Previous::Keep));
     EXPECT_EQ(Files::Read(path), "new");
     EXPECT_EQ(Files::Read(Files::PreviousOf(path)), "old");
+}
+
+// Whether a new process could open the folder now: it gives up what it inherits first, as a new game has nothing.
+bool CanAnotherGameOpen(const std::filesystem::path& folder)
+{
+    const pid_t other = fork();
+    if (other == 0)
+        _exit(DataFolder::Open(folder) ? 0 : 1);
+    int status = 0;
+    waitpid(other, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A forked copy of the game, such as the driver's look ahead, may outlive the game by a moment. It must not keep the
+// next game out of the folder, while the game itself still does.
+TEST(DataFolder, ForkedCopyKeepsNoGameOut)
+{
+    const TemporaryFolder folder;
+    ASSERT_TRUE(DataFolder::Open(folder.Path()));
+    int started[2];
+    ASSERT_EQ(pipe(started), 0);
+    const pid_t copy = fork();
+    if (copy == 0) {
+        DataFolder::ForgetLock();
+        const char byte = 0;
+        [[maybe_unused]] const auto ignored = write(started[1], &byte, 1);
+        pause();
+        _exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(started[0], &byte, 1), 1);
+    EXPECT_FALSE(CanAnotherGameOpen(folder.Path()));
+
+    DataFolder::Close();
+    EXPECT_TRUE(CanAnotherGameOpen(folder.Path()));
+    kill(copy, SIGKILL);
+    waitpid(copy, nullptr, 0);
+    close(started[0]);
+    close(started[1]);
 }
 
 TEST(Preferences, LastFromTheEndOfTheStepAndSurviveDamage)

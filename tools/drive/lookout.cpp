@@ -44,6 +44,8 @@ constexpr size_t longestValueShown = 160;
 constexpr char backendUp = 'u', backendDown = 'd';
 // The answer of a copy in which the screen, opened again, did not stay.
 constexpr std::string_view screenGone = "gone";
+// What a capture shows at the place of an element that names the page in view.
+constexpr std::string_view pageNamed = "names the page ";
 
 // A line of Gather, as a sentence.
 std::string Phrase(const std::string& what)
@@ -134,10 +136,12 @@ std::string Await(const Forked& copy, bool& isAnswered)
                                : fmt::format("the game ended with code {}", WEXITSTATUS(status));
 }
 
-// The copy must leave the disk, the backend's file and the log as they are.
+// The copy must leave the disk, the backend's file and the log as they are, and may outlive the game by a moment, so it
+// must not keep a restarted game out of the data folder.
 void BecomeCopy()
 {
     Files::KeepWritesInMemory();
+    DataFolder::ForgetLock();
     platform::BackendFile::isUndoingAll = true;
     Log::CloseFile();
 }
@@ -207,7 +211,8 @@ void Gather(const ui::Element& element, const std::string& place, const std::str
     if (element.isLive || element.alpha < faintestSeen)
         return;
     if (const std::string text = element.ShownText(); !text.empty() && !dynamic_cast<const ui::TextField*>(&element))
-        lines.push_back(fmt::format("{}\t{}\t\"{}\"", place, panel, ReplaceAll(text, "\n", " ")));
+        lines.push_back(fmt::format("{}\t{}\t{}\"{}\"", place, panel, element.namesPage ? pageNamed : "",
+                                    ReplaceAll(text, "\n", " ")));
     if (element.IsControl())
         lines.push_back(fmt::format("{}\t{}\t{}", place, panel,
                                     element.IsInteractableInHierarchy() ? "takes a tap" : "is disabled"));
@@ -275,9 +280,16 @@ std::vector<std::string> Within(const std::string& capture, const std::string& p
 // not at all. The part of the screen round it must show all that it did then too, for a place on one tab or page can
 // stand where a place of another tab or page stood. That part is the row and the list that hold the place, or the whole
 // panel where the place lies deeper in one: a tab's label reads the same whichever cricketer a panel shows.
+// Nothing is known where the screen, opened now, would start on another page than the one in view.
 std::string FirstStalePlace(const std::string& shown, const std::string& then, const std::string& now)
 {
     const auto earlier = Places(then), later = Places(now);
+    for (const std::string& line : Split(shown, '\n')) {
+        const auto [place, panel, what] = Parse(line);
+        const auto after = later.find(place);
+        if (what.starts_with(pageNamed) && after != later.end() && after->second != what)
+            return {};
+    }
     for (const std::string& line : Split(shown, '\n')) {
         const auto [place, panel, what] = Parse(line);
         const auto before = earlier.find(place), after = later.find(place);

@@ -73,6 +73,13 @@ void DataFolder::Close()
         close(std::exchange(lockFile, -1));
 }
 
+// The lock belongs to the open file, which every copy shares, so closing a copy's descriptor leaves it taken.
+void DataFolder::ForgetLock()
+{
+    if (lockFile >= 0)
+        close(std::exchange(lockFile, -1));
+}
+
 const fs::path& DataFolder::Path()
 {
     return openFolder;

@@ -16,6 +16,9 @@ public:
     // player, when it cannot be written or another copy of the game is using it.
     static Status Open(const std::filesystem::path& path);
     static void Close();
+    // In a forked copy of the game: gives up the copy's share of the lock, which stays with the game that took it, so
+    // that a copy that outlives the game does not keep the next one out. The copy must write nothing to the folder.
+    static void ForgetLock();
 
     // Empty while none is open.
     static const std::filesystem::path& Path();

@@ -17,8 +17,8 @@ Element::Element(std::string name) : Node(std::move(name)) {}
 
 Element::Element(const Element& other)
     : Node(other), pivot(other.pivot), alpha(other.alpha), box(other.box), clipsChildren(other.clipsChildren),
-      blocksPointer(other.blocksPointer), ignoresPointer(other.ignoresPointer), layout(other.layout),
-      isInteractable(other.isInteractable)
+      blocksPointer(other.blocksPointer), ignoresPointer(other.ignoresPointer), isLive(other.isLive),
+      namesPage(other.namesPage), layout(other.layout), isInteractable(other.isInteractable)
 {
 }
 

@@ -118,6 +118,10 @@ public:
     // What it and its children show follows the clock or chance, such as a countdown or a sample of a pack's goods, so
     // two looks at the same state may differ. The driver leaves it out when it compares a screen with itself reopened.
     bool isLive = false;
+    // What it shows names the page of its screen that is in view, such as a week of a calendar: the player turns the
+    // pages, and the screen may keep one in view while what it holds moves on, where opened again it would start on
+    // another. The driver compares a screen with itself reopened only while the two show the same page.
+    bool namesPage = false;
 
     // Draws it and its children. The painter is in the parent's units.
     void PaintTree(Painter& painter, bool isClipped = false);

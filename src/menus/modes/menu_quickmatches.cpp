@@ -236,6 +236,10 @@ void Menu_Quickmatches::Focus()
 void Menu_Quickmatches::Update()
 {
     MenuGroup::Update();
+    // The other clubs' scores move with the clock, so the rank is asked for again as an open leaderboard asks.
+    if (currentEvent && IsOpen() &&
+        (Clock::UtcNow() - rankAskedAt).TotalSeconds() >= UITrophyLeaderboard::secondsBetweenAsks)
+        LoadLeaderboardData();
     if (!IsCurrent())
         return;
     if (!currentEvent)
@@ -410,6 +414,7 @@ void Menu_Quickmatches::LoadLeaderboardData()
         SetScore(own->statValue);
     };
     rankRequest.Clear();
+    rankAskedAt = Clock::UtcNow();
     ZBBackend::RequestLeaderboardAroundPlayer(rankRequest.Guard(onLoaded), LeaderboardName());
 }
 

@@ -83,6 +83,7 @@ private:
     bool isWinToCelebrate = false;
     // Owns the latest request for the player's rank.
     Scope rankRequest;
+    DateTime rankAskedAt;
 };
 
 // The same screen under another name. Nothing leads to it.

@@ -99,6 +99,8 @@ void Menu_DailyRewards::Build()
             .AlignItems(Align::Center);
     Add(theme::Page(theme::PageOptions{.title = "Daily rewards", .corner = std::move(controls)},
                     ui::Stack(week, theme::EmptyNote("There are no daily rewards just now", "event").BIND(emptyNote))));
+    // A free claim leaves the week in view, though the screen opens on the week of the next free day.
+    txtWeek->namesPage = true;
 }
 
 void Menu_DailyRewards::Focus()

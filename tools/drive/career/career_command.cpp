@@ -49,7 +49,7 @@ int MatchesPlayed()
 // A club's days, one after another, with an account of each.
 class Career {
 public:
-    Career(Session& session, Skill skill) : menus(session.robot, session.seed, skill), manager(menus)
+    Career(Session& session, Skill skill) : session(session), menus(session.robot, session.seed, skill), manager(menus)
     {
         // As the game records them.
         platform::Get().analytics.OnRecorded.Subscribe(
@@ -93,12 +93,22 @@ private:
         manager.Shop();
         manager.Train();
         PlayUntil((MatchesPlayed() + matchesByEvening) / 2);
-        Clock::Skip(TimeSpan::FromHours(hoursPerVisit));
+        Skip(TimeSpan::FromHours(hoursPerVisit));
         PlayUntil(matchesByEvening);
         manager.CollectPassPrizes();
         menus.GoHome();
         seasons.insert(ZBMainData::file->progressData.GetCurrentPassId());
-        Clock::Skip(morning + TimeSpan::FromDays(1) - Clock::UtcNow());
+        Skip(morning + TimeSpan::FromDays(1) - Clock::UtcNow());
+    }
+
+    // As the journey's own skip does, so that the checks look at the screen left open across the hours.
+    void Skip(TimeSpan span)
+    {
+        Clock::Skip(span);
+        session.robot.Step();
+        session.lookout.Skipped();
+        if (const Status looked = session.lookout.LookIfDue(); !looked)
+            menus.Fail(looked.error);
     }
 
     // The modes take turns.
@@ -198,6 +208,7 @@ private:
 
     static ZBProgressData& Progress() { return ZBMainData::file->progressData; }
 
+    Session& session;
     MenuRobot menus;
     ClubManager manager;
     Scope listening;
