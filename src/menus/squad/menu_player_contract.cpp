@@ -1,11 +1,14 @@
 #include "data/sheet_cost_settings.h"
 #include "engine/base/clock.h"
+#include "engine/base/text.h"
 #include "menus/squad/squad_page.h"
 #include "menus/squad/ui_squad_cricketer_details.h"
 #include "services/zb_analytics.h"
 #include "widgets/ui_currency_button.h"
 #include "widgets/ui_timer_label.h"
 #include "widgets/zb_menu_audio.h"
+
+#include <optional>
 
 namespace luminars {
 namespace {
@@ -142,18 +145,41 @@ void Menu_PlayerContract::ShowOffers()
         eventTierBasePrice, costs.contractExtenderBronze, costs.contractExtenderSilver, costs.contractExtenderGold,
         costs.contractExtenderLuminar, costs.contractExtenderLegend);
 
+    const int count = Count(costs.contractExtendMatches);
+    const auto matchesOf = [&](int index) { return costs.contractExtendMatches[index]; };
+    const auto costOf = [&](int index) { return ToInt(basePrice * costs.contractExtendCostMultiplier[index]); };
+    // A renewal never leaves less than the cap, so a dearer option may come to what a cheaper one does, or to what
+    // the panel's refill does for less.
+    const auto cheaperForTheSame = [&](int index) -> std::optional<std::string> {
+        const int result = cricketer.ContractAfterRenewal(matchesOf(index));
+        if (!cricketer.IsContractFull() && cricketer.GetMaxContracts() == result &&
+            cricketer.GetRefillCost() < costOf(index))
+            return "Same as a refill";
+        std::optional<int> cheapest;
+        for (int other = 0; other < count; ++other) {
+            if (costOf(other) < costOf(index) && cricketer.ContractAfterRenewal(matchesOf(other)) == result &&
+                (!cheapest || costOf(other) < costOf(*cheapest)))
+                cheapest = other;
+        }
+        if (!cheapest)
+            return std::nullopt;
+        return "Same as " + Counted(matchesOf(*cheapest), "matches");
+    };
+
     listContract->DestroyChildren();
-    ui::Edit(*listContract).Columns(Count(costs.contractExtendMatches));
-    for (int index = 0; index < Count(costs.contractExtendMatches); ++index) {
-        const int matches = costs.contractExtendMatches[index];
-        const int cost = ToInt(basePrice * costs.contractExtendCostMultiplier[index]);
+    ui::Edit(*listContract).Columns(count);
+    for (int index = 0; index < count; ++index) {
+        const int matches = matchesOf(index);
+        const int cost = costOf(index);
         const int left = cricketer.contractMatchesLeft;
         auto& option = listContract->Add(ui::Make<UIContractExtendOption>(index).Grow());
-        // Nothing is sold that would change nothing.
+        // Nothing is sold that would change nothing, nor for more than what comes to the same.
         if (cricketer.loaner)
             option.SetContract(matches, cost, "Not for a loan", {});
         else if (!cricketer.IsRenewalWorthwhile(matches))
             option.SetContract(matches, cost, fmt::format("Has {} already", left), {});
+        else if (const std::optional<std::string> same = cheaperForTheSame(index))
+            option.SetContract(matches, cost, *same, {});
         else
             option.SetContract(matches, cost,
                                fmt::format("From {} to {}", left, cricketer.ContractAfterRenewal(matches)),
