@@ -161,5 +161,7 @@ private:
 void ShowKit(ui::Image& image, const ZBKit& kit);
 // The picture of a pack, or a gift box when we have none for it.
 std::string PackPicture(const ZBPack& pack);
+// The same without its words, for a pack shown too small for them to read, with no name beside it.
+std::string PlainPackPicture(const ZBPack& pack);
 
 } // namespace luminars

@@ -365,7 +365,7 @@ void UIBagControl::OnNewPackAwarded()
 
 UIButtonBags::UIButtonBags()
 {
-    Add(theme::Tile(theme::Hue::Navy, ui::Make<UIPackItem>(UIPackItem::Look::Picture).Size(52, 72).BIND(pack),
+    Add(theme::Tile(theme::Hue::Navy, ui::Make<UIPackItem>(UIPackItem::Look::Icon).Size(52, 72).BIND(pack),
                     ui::Icon("card_giftcard", 36, color::good).BIND(readyImage),
                     ui::Icon("lock_open", 36, color::info).BIND(startImage),
                     theme::Subheading().TextSize(36).BIND(txtState),

@@ -21,6 +21,8 @@ public:
         Prize,
         // The pack alone.
         Picture,
+        // The pack alone and without its words, for one shown smaller than they read, under 190 wide.
+        Icon,
     };
 
     explicit UIPackItem(Look look = Look::Prize);
