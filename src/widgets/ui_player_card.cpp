@@ -588,6 +588,12 @@ void UIPlayerCard::MarkPrintAsRepeat()
         print->EditStyle().isRepeat = true;
 }
 
+void UIPlayerCard::MarkPictureAsNamed()
+{
+    for (ui::Image* picture : cardParent->GetAllInChildren<ui::Image>())
+        picture->printIsRepeat = true;
+}
+
 void UIPlayerCard::ShowAsToken()
 {
     // The name only repeats the title beside the card, and the rating stays big enough to read. The rest of the print

@@ -108,6 +108,9 @@ public:
     // For a small copy of a card that is shown whole on the same screen: all its print repeats that one. Call it after
     // the Set.
     void MarkPrintAsRepeat();
+    // For a card beside a title that names what it shows: the words in its picture, as on a pack, repeat that title.
+    // Call it after the Set.
+    void MarkPictureAsNamed();
     // For a card as small as an icon beside a title that names its cricketer: it keeps its picture, rating and name,
     // and drops the print that would be too small to read. Call it after the Set.
     void ShowAsToken();

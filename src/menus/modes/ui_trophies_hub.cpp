@@ -137,12 +137,14 @@ UITrophiesHub::UITrophiesHub(Look look)
                  .Flow(isUpright ? ui::Flow::Column : ui::Flow::Row)
                  .Padding({theme::gap, 16})
                  .Grow(1.6f));
-    if (!isUpright)
+    if (!isUpright) {
         Add(ui::Stack(ui::Make<UIBagControl>().BIND(bags))
                 .Box(theme::PanelBox())
                 .Padding(theme::smallGap)
                 .MinHeight(slotsHeight)
                 .Grow());
+        bags->showsPlainPacks = true;
+    }
     ui::Spin(*promotedDemoted, raysTurnSeconds);
 }
 

@@ -294,6 +294,7 @@ void UIBagControl::Setup(Action onChange, bool hide)
     for (UIPackItem* tile : ui::PopulateUIList(*this, Slots().SlotCount, makeTile, ui::Existing::Reuse)) {
         const int index = Count(packs);
         packs.emplace_back(tile);
+        tile->ShowPlain(showsPlainPacks);
         const auto slot = HasIndex(Slots().packsToOpen, index) ? Slots().packsToOpen[index] : nullptr;
         if (!slot || slot->state == State::Complete) {
             tile->SetEmpty();

@@ -138,7 +138,8 @@ private:
         if (const auto* image = dynamic_cast<const ui::Image*>(&element)) {
             if (image->IsMissing())
                 Report(element, "shows a picture that is missing");
-            else if (const auto fault = SmallWordsIn(*image))
+            // Only where it is seen: a picture shrinks with the room it is given, as in a page that is turned away.
+            else if (const auto fault = sighting.IsVisible() ? SmallWordsIn(*image) : std::nullopt)
                 Report(element, *fault);
         }
         if (const auto* icon = dynamic_cast<const ui::IconView*>(&element); icon && icon->IsMissing())
