@@ -385,8 +385,9 @@ DateTime CricketerModified::GetTimeWhenFreeRenew() const
 
 bool CricketerModified::CanAutoFreeRenewContract() const
 {
-    // Until the roster has come, the waiting time is not known.
-    return IsContractExpired() && GetCricketer() && GetTimeWhenFreeRenew() < Clock::UtcNow();
+    // Until the roster has come, the waiting time is not known. A loan is never renewed, and renewing its unused
+    // contract would change nothing.
+    return !loaner && IsContractExpired() && GetCricketer() && GetTimeWhenFreeRenew() < Clock::UtcNow();
 }
 
 void CricketerModified::AutoFreeExtendContract()

@@ -1,5 +1,7 @@
 #include "gameplay/match_cameras.h"
 
+#include "art/figure/cricketer_creator.h"
+#include "art/figure/figure_rig.h"
 #include "art/ground/ground_layout.h"
 #include "engine/gfx/camera.h"
 #include "engine/scene/animation.h"
@@ -10,8 +12,6 @@
 #include "gameplay/zb_game_control.h"
 #include "gameplay/zb_game_fielder.h"
 #include "gameplay/zb_game_fielders_parent.h"
-#include "art/figure/cricketer_creator.h"
-#include "art/figure/figure_rig.h"
 
 namespace luminars {
 namespace {
@@ -95,20 +95,70 @@ void AddAngle(Node& parent, const Shot& shot)
     });
 }
 
-// The line of a shot, on the ground, from the striker to the ball.
+// The bearing of a way along the ground, in degrees round from +z towards +x.
+float Bearing(Vec3 way)
+{
+    return Degrees(std::atan2(way.x, way.z));
+}
+
+float Turned(float fromDegrees, float toDegrees)
+{
+    return std::remainder(toDegrees - fromDegrees, 360.0f);
+}
+
+// The way a shot goes, on the ground. Just after the hit the ball is beside the striker, where the way from him to it
+// swings round as it passes him, and a throw brings it back past him; so the way is taken from the ball's flight when
+// the view is chosen, and after that it turns towards the ball no faster than a person turns to follow it.
+class ShotHeading {
+public:
+    Vec3 Along(float seconds, Vec3 start, const ZBGameBall& ball)
+    {
+        constexpr float degreesPerSecond = 25;
+        constexpr float leastFlight = 1;
+        // Nearer the striker than this, the way from him to the ball says little of where the ball is going.
+        constexpr float plainFrom = 4;
+
+        const bool isChosenAgain = seconds < lastSeconds || !bearing;
+        const float step = isChosenAgain ? 0 : seconds - lastSeconds;
+        lastSeconds = seconds;
+        const Vec3 at = ball.model->Position();
+        const Vec3 way{at.x - start.x, 0, at.z - start.z};
+        const Vec3 flight{ball.velocity.x, 0, ball.velocity.z};
+        if (isChosenAgain)
+            bearing = glm::length(flight) > leastFlight ? Bearing(flight)
+                      : glm::length(way) > 0.01f        ? Bearing(way)
+                                                        : 180.0f;
+        else if (glm::length(way) > plainFrom)
+            *bearing += std::clamp(Turned(*bearing, Bearing(way)), -degreesPerSecond * step, degreesPerSecond * step);
+        return Euler(0, *bearing, 0) * worldForward;
+    }
+
+private:
+    std::optional<float> bearing;
+    float lastSeconds = 0;
+};
+
+// The line of a shot, on the ground, from the striker along the way the ball goes.
 struct ShotLine {
-    explicit ShotLine(const ZBGameControl& control) : start(control.batter1StartPos)
+    ShotLine(const ZBGameControl& control, Vec3 along) : start(control.batter1StartPos), along(along)
     {
         ball = control.ballParts.model->Position();
-        const Vec3 way{ball.x - start.x, 0, ball.z - start.z};
-        length = glm::length(way);
-        along = length > 0 ? way / length : -worldForward;
+        length = glm::length(Vec2(ball.x - start.x, ball.z - start.z));
         across = glm::cross(worldUp, along);
     }
+
+    explicit ShotLine(const ZBGameControl& control) : ShotLine(control, WayToBall(control)) {}
 
     Vec3 Eye(float distance, float sideways, float height) const
     {
         const Vec3 point = start + along * distance + across * sideways;
+        return MoveTowards(Vec3(0), point, furthestRadius) + worldUp * height;
+    }
+
+    // That far back from the ball along the line, wherever the ball has strayed from it.
+    Vec3 Behind(float distance, float sideways, float height) const
+    {
+        const Vec3 point = Vec3(ball.x, 0, ball.z) - along * distance + across * sideways;
         return MoveTowards(Vec3(0), point, furthestRadius) + worldUp * height;
     }
 
@@ -117,6 +167,14 @@ struct ShotLine {
     Vec3 along;
     Vec3 across;
     float length;
+
+private:
+    static Vec3 WayToBall(const ZBGameControl& control)
+    {
+        const Vec3 from = control.batter1StartPos, to = control.ballParts.model->Position();
+        const Vec3 way{to.x - from.x, 0, to.z - from.z};
+        return glm::length(way) > 0 ? glm::normalize(way) : -worldForward;
+    }
 };
 
 // While a lofted ball comes down, the follow-through comes down with it, to a point short of where it will land and to
@@ -197,9 +255,11 @@ float SegmentGap(Vec3 p0, Vec3 p1, Vec3 q0, Vec3 q1)
     return glm::distance(p0 + u * s, q0 + v * t);
 }
 
-// Swings the follow-through round the ball, no further than it must, so that nobody stands between the camera and the
-// ball. After a late or a short hit the ball's line runs back through the striker, and a fielder who chases the ball
-// runs along it. The swing eases in and out and keeps to one side while it lasts.
+// Keeps the follow-through's line to the ball clear of every body and bat. After a late or a short hit the ball's line
+// runs back through the striker, and a fielder who chases the ball runs along it. When the view is chosen it is cut to
+// a place from which the ball is clear now and for a moment yet; after that it rises over whoever comes into the way,
+// or steps aside round the ball, easing in and out and no faster than a person walks round a ground with his eyes on
+// it, and it stays where it is once clear rather than swing back.
 class ClearSight {
 public:
     explicit ClearSight(const ZBGameControl& control) : control(control) {}
@@ -208,47 +268,109 @@ public:
     {
         constexpr float degreesEach = 4;
         constexpr int mostSteps = 18;
-        constexpr float easeRate = 10;
-        constexpr float fastestDegreesPerSecond = 150;
+        constexpr float metresEach = 1.5f;
+        constexpr int mostRises = 4;
+        // A step round costs this many metres of rise: the picture turns as the camera steps round, not as it rises.
+        constexpr float metresForEachDegree = 0.25f;
+        constexpr float fastestDegreesPerSecond = 45;
+        constexpr float fastestRisePerSecond = 4;
+        // Time to come up to speed, and to slow down again.
+        constexpr float easeSeconds = 0.2f;
+        // Room to spare is looked for this far round, and no further: not at the price of a long way round.
+        constexpr float roomyDegrees = 32;
+        constexpr float lookAhead = 0.4f;
+        constexpr int moments = 4;
+        constexpr float roomAtCut = 0.7f;
+        constexpr float roomOnTheMove = 0.3f;
 
         const bool isChosenAgain = seconds < lastSeconds || !isStarted;
         const float step = isChosenAgain ? 0 : seconds - lastSeconds;
         lastSeconds = seconds;
         isStarted = true;
         if (isChosenAgain)
-            yaw = 0;
+            yaw = rise = yawSpeed = riseSpeed = 0;
 
-        Measure();
-        // Once it has swung one way it keeps to that side, rather than swing back through whoever is in the way.
-        const float side = yaw < 0 ? -1.0f : 1.0f;
-        const bool isSwung = std::abs(yaw) > degreesEach / 2;
-        std::optional<float> wanted;
-        const auto tryAt = [&](float degrees) {
-            if (!wanted && IsClear(ball, Around(ball, eye, degrees)))
-                wanted = degrees;
+        Track();
+        const Vec3 velocity = control.gameBall->velocity;
+        const auto ahead = [&](float later) {
+            const Vec3 there = ball + velocity * later;
+            return Vec3(there.x, std::max(there.y, 0.0f), there.z);
         };
-        for (int each = 0; each <= mostSteps; ++each) {
-            tryAt(side * degreesEach * each);
-            if (!isSwung)
-                tryAt(-side * degreesEach * each);
+        // The figures are drawn a little wider than they are measured, so a new place is chosen with room to spare;
+        // the place it has is kept while the ball is clear from it now and for a moment yet.
+        const auto isClear = [&](Vec2 place, float spare, bool isAhead) {
+            const Vec3 at = Placed(ball, eye, place.x, place.y);
+            if (!IsClear(ball, at, 0, spare))
+                return false;
+            for (int moment = 1; isAhead && moment <= moments; ++moment) {
+                const float later = lookAhead * moment / moments;
+                if (!IsClear(ahead(later), at, later, spare))
+                    return false;
+            }
+            return true;
+        };
+        const Vec2 from(yaw, rise);
+        const bool isMoving = aim && glm::distance(*aim, from) > 0.5f;
+        if (isChosenAgain || !aim || !isClear(isMoving ? *aim : from, 0, true)) {
+            // The nearest place from which the ball is clear, with room, and will still be in a moment, so that the
+            // camera is on its way before anyone comes into the line; else the nearest from which it is clear now.
+            // Where nothing is clear, as when the ball is in a fielder's hands, it comes to rest.
+            std::optional<Vec2> best;
+            float leastCost = 0;
+            const float spare = isChosenAgain ? roomAtCut : roomOnTheMove;
+            struct Search {
+                float room;
+                bool isAhead;
+                float furthest;
+            };
+            const Search searches[] = {
+                {spare, true, isChosenAgain ? 360 : roomyDegrees}, {0, true, 360}, {0, false, 360}};
+            for (const Search& search : searches) {
+                for (int rung = 0; rung <= mostRises; ++rung) {
+                    for (int each = -mostSteps; each <= mostSteps; ++each) {
+                        const Vec2 place(degreesEach * each, metresEach * rung);
+                        if (std::abs(place.x - from.x) > search.furthest)
+                            continue;
+                        const float cost =
+                            std::abs(place.x - from.x) * metresForEachDegree + std::abs(place.y - from.y);
+                        if ((!best || cost < leastCost) && isClear(place, search.room, search.isAhead)) {
+                            best = place;
+                            leastCost = cost;
+                        }
+                    }
+                }
+                if (best)
+                    break;
+            }
+            aim = best.value_or(from);
         }
-        for (int each = 1; each <= mostSteps; ++each)
-            tryAt(-side * degreesEach * each);
-        // A step beyond the least that will do, so that the easing never lags into the way. Where nothing is clear,
-        // as when the ball is in a fielder's hands, it stays put.
-        const float goal = !wanted ? yaw : *wanted == 0 ? 0 : *wanted + std::copysign(degreesEach, *wanted);
-        if (isChosenAgain)
-            yaw = goal;
-        else
-            yaw = MoveTowards(yaw, Lerp(yaw, goal, Clamp01(step * easeRate)), fastestDegreesPerSecond * step);
-        return Around(ball, eye, yaw);
+        if (isChosenAgain) {
+            yaw = aim->x;
+            rise = aim->y;
+        } else {
+            Ease(yaw, yawSpeed, aim->x, fastestDegreesPerSecond, easeSeconds, step);
+            Ease(rise, riseSpeed, aim->y, fastestRisePerSecond, easeSeconds, step);
+        }
+        return Placed(ball, eye, yaw, rise);
     }
 
 private:
-    static Vec3 Around(Vec3 ball, Vec3 eye, float degrees)
+    // Moves towards the goal no faster than the fastest, gathering and losing speed over the ease, and stops there.
+    static void Ease(float& value, float& speed, float goal, float fastest, float easeSeconds, float step)
+    {
+        const float change = fastest / easeSeconds * step;
+        const float gap = goal - value;
+        // The speed from which it can still stop at the goal.
+        const float stopping = std::sqrt(2 * fastest / easeSeconds * std::abs(gap));
+        const float wanted = std::copysign(std::min({fastest, stopping, std::abs(gap) / std::max(step, 1e-4f)}), gap);
+        speed = MoveTowards(speed, wanted, change);
+        value += speed * step;
+    }
+
+    static Vec3 Placed(Vec3 ball, Vec3 eye, float degrees, float up)
     {
         const Vec3 turned = ball + Euler(0, degrees, 0) * (eye - ball);
-        return MoveTowards(Vec3(0), {turned.x, 0, turned.z}, furthestRadius) + worldUp * turned.y;
+        return MoveTowards(Vec3(0), {turned.x, 0, turned.z}, furthestRadius) + worldUp * (turned.y + up);
     }
 
     // Round a part of someone, seen from any side.
@@ -258,14 +380,26 @@ private:
         float radius;
     };
 
-    // Everyone who could stand in the way. A figure is posed only when the line passes near where he stands, since
-    // posing all of them every frame costs more than the rest of the match.
-    void Measure()
+public:
+    // Everyone who could stand in the way, and how fast each runs, from where he stood at the last frame, so that the
+    // camera can keep out of his way. It is kept up while the view is off the screen too, so that it is known the
+    // moment the view is chosen. A figure is posed only when the line passes near where he stands, since posing all
+    // of them every frame costs more than the rest of the match.
+    void Track()
     {
+        const int64_t frame = Clock::StepCount();
+        if (std::exchange(trackedFrame, frame) == frame)
+            return;
+        std::vector<Figure> before = std::move(figures);
         figures.clear();
-        const auto add = [&](CricketerCreator* figure) {
-            if (figure && figure->IsActiveInHierarchy())
-                figures.push_back({figure});
+        const auto add = [&](CricketerCreator* creator) {
+            if (!creator || !creator->IsActiveInHierarchy())
+                return;
+            Figure& figure = figures.emplace_back(Figure{creator, creator->GetAnimator().GetNode().Position()});
+            const auto was = std::ranges::find(before, creator, &Figure::creator);
+            constexpr float fastestRun = 10;
+            if (was != before.end())
+                figure.velocity = MoveTowards(Vec3(0), (figure.feet - was->feet) / Clock::step, fastestRun);
         };
         add(control.creatorBatter1.Get());
         add(control.creatorBatter2.Get());
@@ -276,20 +410,23 @@ private:
         }
     }
 
-    bool IsClear(Vec3 ball, Vec3 eye)
+private:
+    // With each figure where he will be that many seconds later if he keeps on, and with room to spare round him.
+    bool IsClear(Vec3 ball, Vec3 eye, float later, float spare)
     {
         return std::ranges::all_of(figures, [&](Figure& figure) {
             // Whatever he does, nothing of him reaches further than this from where he stands.
             constexpr float reach = 2;
             constexpr float tallest = 2.2f;
-            const Vec3 feet = figure.creator->GetAnimator().GetNode().Position();
-            const Vec3 ground(feet.x, 0, feet.z);
-            if (SegmentGap(ball, eye, ground, ground + worldUp * tallest) > reach)
+            const Vec3 shift = figure.velocity * later;
+            const Vec3 ground(figure.feet.x + shift.x, 0, figure.feet.z + shift.z);
+            if (SegmentGap(ball, eye, ground, ground + worldUp * tallest) > reach + spare)
                 return true;
             return std::ranges::all_of(figure.Parts(), [&](const Capsule& part) {
+                const Vec3 from = part.from + shift, to = part.to + shift;
                 // A part that is at the ball is where the ball is looked for.
-                const float room = std::min(part.radius, 0.95f * SegmentGap(ball, ball, part.from, part.to));
-                return SegmentGap(ball, eye, part.from, part.to) > room;
+                const float room = std::min(part.radius + spare, 0.95f * SegmentGap(ball, ball, from, to));
+                return SegmentGap(ball, eye, from, to) > room;
             });
         });
     }
@@ -297,6 +434,8 @@ private:
     // The body, with room for a swing of the arms, and the bat, as they stand now.
     struct Figure {
         CricketerCreator* creator;
+        Vec3 feet;
+        Vec3 velocity{};
         std::vector<Capsule> parts = {};
         bool isPosed = false;
 
@@ -304,7 +443,7 @@ private:
         {
             constexpr float bodyRadius = 0.5f;
             constexpr float batRadius = 0.15f;
-            constexpr float aboveHead = 0.15f;
+            constexpr float aboveHead = 0.6f;
             constexpr float ankles = 0.15f;
             // From the top hand, of the way to the toe that the middle of the bat is.
             constexpr float middleOfBat = 0.75f;
@@ -312,8 +451,8 @@ private:
                 return parts;
             gfx::Animator& animator = creator->GetAnimator();
             const Vec3 hips = animator.BonePosition(art::bone::hips);
-            parts.push_back({{hips.x, ankles, hips.z}, animator.BonePosition(art::bone::head) + worldUp * aboveHead,
-                             bodyRadius});
+            parts.push_back(
+                {{hips.x, ankles, hips.z}, animator.BonePosition(art::bone::head) + worldUp * aboveHead, bodyRadius});
             if (creator->GetEquipment().bat) {
                 const Vec3 top = animator.BonePosition(art::bone::bat);
                 parts.push_back({top, Lerp(top, creator->SweetSpotPosition(), 1 / middleOfBat), batRadius});
@@ -323,11 +462,50 @@ private:
     };
 
     const ZBGameControl& control;
+    std::optional<Vec2> aim;
     float yaw = 0;
+    float yawSpeed = 0;
+    float rise = 0;
+    float riseSpeed = 0;
     float lastSeconds = 0;
     bool isStarted = false;
     std::vector<Figure> figures;
+    int64_t trackedFrame = -1;
 };
+
+// Where a follow-through watches from: back from the ball along the way the shot goes, and further back as the ball
+// goes further, since it comes after the ball at a share of its pace; to one side; and higher as the ball is higher.
+struct FollowPlace {
+    float share;
+    float back;
+    float aside;
+    float height;
+    float rise;
+};
+
+Path FollowEye(const ZBGameControl& control, std::string_view name, FollowPlace place)
+{
+    struct Follow {
+        explicit Follow(const ZBGameControl& control) : descent(control), sight(control) {}
+
+        ShotHeading heading;
+        Descent descent;
+        ClearSight sight;
+        Vec3 eye{};
+    };
+    return [&control, name, place, follow = std::make_shared<Follow>(control)](float s) {
+        // Only the view on the screen is worked out, and the first moment of one that is being chosen.
+        if (s > 0 && control.gameCamera && control.gameCamera->CurrentAngle() != name) {
+            follow->sight.Track();
+            return follow->eye;
+        }
+        const ShotLine now(control, follow->heading.Along(s, control.batter1StartPos, *control.gameBall));
+        const Vec3 afar = now.Behind((1 - place.share) * now.length + place.back, place.aside,
+                                     place.height + place.rise * now.ball.y);
+        follow->eye = follow->sight.Eye(s, now.ball, follow->descent.Eye(s, now, afar));
+        return follow->eye;
+    };
+}
 
 void AddAngles(Node& parent, const ZBGameControl& control)
 {
@@ -346,21 +524,13 @@ void AddAngles(Node& parent, const ZBGameControl& control)
         // The follow-through looks down on the ball, so that it is seen against the grass and the crowd rather than
         // the sky and the floodlights, and turns quickly enough to keep it in the picture on a narrow screen.
         {.name = Key::A_AfterBall,
-         .eye =
-             [=, descent = std::make_shared<Descent>(control), sight = std::make_shared<ClearSight>(control)](float s) {
-                 const ShotLine now = line();
-                 return sight->Eye(s, now.ball,
-                                   descent->Eye(s, now, now.Eye(0.72f * now.length - 13, 2, 5.5f + 1.1f * now.ball.y)));
-             },
+         .eye = FollowEye(control, Key::A_AfterBall,
+                          {.share = 0.72f, .back = 13, .aside = 2, .height = 5.5f, .rise = 1.1f}),
          .fieldOfView = 38,
          .turnSpeed = 30},
         {.name = Key::A_AfterBall_FollowBall,
-         .eye =
-             [=, descent = std::make_shared<Descent>(control), sight = std::make_shared<ClearSight>(control)](float s) {
-                 const ShotLine now = line();
-                 return sight->Eye(s, now.ball,
-                                   descent->Eye(s, now, now.Eye(0.8f * now.length - 10, -4, 3.5f + 1.15f * now.ball.y)));
-             },
+         .eye = FollowEye(control, Key::A_AfterBall_FollowBall,
+                          {.share = 0.8f, .back = 10, .aside = -4, .height = 3.5f, .rise = 1.15f}),
          .fieldOfView = 48,
          .turnSpeed = 30},
         {Key::A_Bowled,

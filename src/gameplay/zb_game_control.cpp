@@ -279,12 +279,15 @@ void ZBGameControl::BeginDelivery()
     using Step = popup::Tutorial::Step;
 
     const Action start = Then(&ZBGameControl::StartBallPlacement);
-    // The lesson is kept at once: the next save is a ball away, and a kill before it would teach it again.
-    const auto markAndStart = [this, start](bool ZBUserData::*lesson) {
-        return [this, start, lesson] {
+    // A lesson is kept at once: the next save is a ball away, and a kill before it would teach it again.
+    const auto saveAndStart = [this, start] {
+        Save();
+        start();
+    };
+    const auto markAndStart = [saveAndStart](bool ZBUserData::*lesson) {
+        return [saveAndStart, lesson] {
             ZBMainData::file->userData.*lesson = true;
-            Save();
-            start();
+            saveAndStart();
         };
     };
     const int ballsPlayed = Count(match->GetInning().ballsPlayed);
@@ -295,7 +298,7 @@ void ZBGameControl::BeginDelivery()
     } else if (tutorial->ShouldShowPVPTutorial()) {
         Log::Info("ShouldShowPVPTutorial");
         if (ballsPlayed == 0)
-            uiControl->ShowPVPTutorial(start);
+            uiControl->ShowPVPTutorial(saveAndStart);
         else
             start();
     } else if (tutorial->ShouldShowStaminaTutorial()) {

@@ -35,7 +35,9 @@ void WriteScorecard(ZBMatch& match, bool didBattingSideWin)
     ZBBatter& firstInningsBatter = Random::Pick(setters);
     firstInningsBatter.SetScore(RandomShare(0.3f, 0.52f, target));
     ZBBatter& setPartner = PartnerOf(setters, firstInningsBatter);
-    setPartner.SetScore(std::max(setPartner.GetScore() + setTotal - match.innings[0].battingTeam.GetScore(), 0));
+    // In doubles: a target served out of all proportion must not overflow.
+    setPartner.SetScore(std::max(
+        ToInt(static_cast<double>(setPartner.GetScore()) + setTotal - match.innings[0].battingTeam.GetScore()), 0));
 
     const float total = didBattingSideWin ? target : losingShare * target;
     const int runsConceded = RandomShare(0.6f, 0.95f, total);
@@ -49,14 +51,16 @@ void WriteScorecard(ZBMatch& match, bool didBattingSideWin)
     const bool isPlayersOwn = &match == ZBMatchTracker::CurrentStaticMatch().get() && match.IsUserBatting();
     if (isPlayersOwn)
         batter.ReportAchievements(runs);
-    if (const int shortfall = match.Target() - match.BattingTeam().GetScore(); didBattingSideWin && shortfall > 0) {
+    if (const int shortfall = ToInt(static_cast<double>(match.Target()) - match.BattingTeam().GetScore());
+        didBattingSideWin && shortfall > 0) {
         ZBBatter& partner = PartnerOf(batters, batter);
         partner.AddScore(shortfall);
-        partner.ballsFaced += std::max(RandomShare(0.6f, 0.9f, static_cast<float>(shortfall)), 1);
+        partner.ballsFaced =
+            SaturatingAdd(partner.ballsFaced, std::max(RandomShare(0.6f, 0.9f, static_cast<float>(shortfall)), 1));
         if (isPlayersOwn)
             partner.ReportAchievements(shortfall);
     }
-    match.GetInning().runsLeft = match.Target() - match.BattingTeam().GetScore();
+    match.GetInning().runsLeft = ToInt(static_cast<double>(match.Target()) - match.BattingTeam().GetScore());
 
     ZBBowler& bowler = Random::Pick(match.BowlingTeam().bowlers);
     const int wicketsAvailable = Count(batters) - 1;

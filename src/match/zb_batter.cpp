@@ -2,6 +2,7 @@
 
 #include "core/cricketer_modified.h"
 #include "engine/base/log.h"
+#include "engine/base/maths.h"
 #include "engine/base/text.h"
 #include "match/saved_count.h"
 #include "services/zb_achievements.h"
@@ -81,7 +82,7 @@ void ZBBatter::SetScore(int runs)
 
 void ZBBatter::AddScore(int runs)
 {
-    SetScore(GetScore() + runs);
+    SetScore(SaturatingAdd(GetScore(), runs));
 }
 
 void ZBBatter::ReportAchievements(int runsAdded) const

@@ -2,6 +2,7 @@
 
 #include "core/zb_util.h"
 #include "engine/base/log.h"
+#include "engine/base/maths.h"
 #include "match/saved_count.h"
 
 #include <algorithm>
@@ -68,10 +69,11 @@ int ZBBattingTeam::GetWicketsLeft() const
 
 int ZBBattingTeam::GetScore() const
 {
-    int score = runsPerWicket * GetWickets();
+    // Summed in doubles, so that scores served out of all proportion give the nearest int rather than overflow.
+    double score = static_cast<double>(runsPerWicket) * GetWickets();
     for (const ZBBatter& batter : batters)
         score += batter.GetScore();
-    return score;
+    return ToInt(score);
 }
 
 std::string ZBBattingTeam::GetScoreWicketsText() const

@@ -6,6 +6,7 @@
 #include "data/sheet_series.h"
 #include "data/sheet_trophies.h"
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "menus/ftue_controller.h"
 #include "menus/menu_system_controller.h"
 #include "menus/modes/ui_event_theme.h"
@@ -17,6 +18,7 @@
 #include "meta/session_clock.h"
 #include "meta/zb_battlepass_data.h"
 #include "meta/zb_battlepass_progress.h"
+#include "meta/zb_pack_slot_progress_data.h"
 #include "meta/zb_quickmatch_format.h"
 #include "meta/zb_series.h"
 #include "platform/platform.h"
@@ -388,6 +390,7 @@ void Menu_MainHubScreen::OpenHub()
         CheckDailyReward();
     }));
     ZBDailyRewardData::OnNewDay.Subscribe(refresh, [this] { CheckDailyReward(); });
+    ZBPackSlotProgressData::OnPackReady.Subscribe(refresh, [this] { ShowLeague(); });
     // As a season ends or begins, or a quest session, under the player's eyes, the button follows.
     ZBBattlepassData::OnChanged.Subscribe(refresh, [this] {
         ShowBattlepass();
@@ -428,8 +431,8 @@ void Menu_MainHubScreen::ShowLeague()
 
     const ZBTrophiesProgressData& league = Progress().trophiesProgress;
     imgLeague->SetPicture(art::picture::League(ZBData::trophies.LeagueOf(league.Level())));
-    txtLeague->SetText(fmt::format("{} · {}/{}", ZBData::trophies.Clamped(league.Level()).leagueName, league.points,
-                                   league.PointsNext()));
+    txtLeague->SetText(fmt::format("{} · {}/{}", ZBData::trophies.Clamped(league.Level()).leagueName,
+                                   FormatNumber(league.points, "N0"), FormatNumber(league.PointsNext(), "N0")));
     leagueBar->SetFillAmount(InverseLerp(league.PointsLast(), league.PointsNext(), league.points));
 }
 
@@ -550,9 +553,12 @@ void Menu_MainHubScreen::CheckTutorials()
         isPromptComing = false;
         if (!IsCurrent())
             return;
+        // Seen through, a prompt is not shown again after a kill.
         const Action finish = [prompt] {
-            if (prompt.finishesStep)
-                Progress().FinishedTutorialStep(prompt.step);
+            if (!prompt.finishesStep)
+                return;
+            Progress().FinishedTutorialStep(prompt.step);
+            ZBMainData::SaveFile();
         };
         Menus().ftue->ShowFTUE(prompt.look, finish, prompt.pointsAt, false, prompt.heading, prompt.text);
     };

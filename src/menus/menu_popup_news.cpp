@@ -60,29 +60,49 @@ public:
     void Open() override
     {
         MenuGroup::Open();
-        const bool showOldNews = hasNewParameters && parameters.showOldNews;
-        std::string id = News().HasNewNews() ? News().queuedNews.back() : "";
-        if (id.empty() && !News().readNews.empty())
-            id = News().readNews.front();
-        if (id.empty() && !showOldNews) {
+        isBrowsing = hasNewParameters && parameters.showOldNews;
+        const std::string id = PickedId();
+        if (id.empty() && !isBrowsing) {
             Menus().GoBack();
             return;
         }
 
         currentIndex = 0;
-        btnPrev->SetActive(false);
-        btnNext->SetActive(false);
-        txtPage->SetText("");
-        ShowNewsItem(News().GetNewsItem(id));
-        if (showOldNews) {
-            CheckSetNewsStory();
-        } else if (luminars::Contains(News().queuedNews, id)) {
+        ShowPicked(id);
+        if (!isBrowsing && luminars::Contains(News().queuedNews, id)) {
             News().MarkAsRead(id);
             ZBMainData::SaveFile();
         }
     }
 
 private:
+    // The stories change with the week while the popup is open; a story that is no longer told is not leafed to.
+    void OnEnable() override
+    {
+        ZBNews::onNewsLoaded.Subscribe(whileEnabled, [this] {
+            if (isBrowsing)
+                ShowPicked(PickedId());
+        });
+    }
+
+    static std::string PickedId()
+    {
+        std::string id = News().HasNewNews() ? News().queuedNews.back() : "";
+        if (id.empty() && !News().readNews.empty())
+            id = News().readNews.front();
+        return id;
+    }
+
+    void ShowPicked(const std::string& id)
+    {
+        btnPrev->SetActive(false);
+        btnNext->SetActive(false);
+        txtPage->SetText("");
+        ShowNewsItem(News().GetNewsItem(id));
+        if (isBrowsing)
+            CheckSetNewsStory();
+    }
+
     void ShowNewsItem(const ZBNewsItem* item)
     {
         story->SetActive(item != nullptr);
@@ -140,6 +160,7 @@ private:
     Handle<ui::Button> btnLetsGo;
     std::string ctaLink;
     int currentIndex = 0;
+    bool isBrowsing = false;
 };
 
 REGISTER_SCREEN(Menu_Popup_News);

@@ -456,6 +456,8 @@ void Menu_Season::ShowPrompt(const Prompt& prompt)
     const TutorialProgress step = prompt.step;
     Action finish = [this, step] {
         Progress().FinishedTutorialStep(step);
+        // Seen through, a prompt is not shown again after a kill.
+        ZBMainData::SaveFile();
         areTutorialsDue = step == SeasonsIntroduce;
     };
     // The pack's own popup carries on from the step after this one.

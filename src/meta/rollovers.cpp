@@ -5,7 +5,9 @@
 #include "engine/base/reset.h"
 #include "meta/zb_battlepass_data.h"
 #include "meta/zb_daily_reward_data.h"
+#include "meta/zb_pack_slot_progress_data.h"
 #include "meta/zb_runs_pack_progress_data.h"
+#include "services/mp_center.h"
 #include "services/zb_backend.h"
 
 #include <cmath>
@@ -23,6 +25,8 @@ struct State {
     std::optional<DateTime> runsPackAsked, battlepassAsked;
     // Whether the next daily reward could be claimed at the last look.
     std::optional<bool> wasDayDue;
+    // The day, by the server's time, whose news the game holds: the stories are of the week and the season.
+    std::optional<int64_t> newsDay;
 };
 
 State state;
@@ -50,8 +54,24 @@ void Rollovers::Step()
     const DateTime now = ZBBackend::CalculateServerTimeCached();
     ZBProgressData& progress = ZBMainData::file->progressData;
 
+    // A contract that has run out renews for free once its wait is over, on the device's clock as it ran out.
+    ZBMainData::file->mySquad.CheckAndRenewContracts();
+
+    // A week's cup and a season both begin at midnight, so a new day may bring new stories. Signed out, the day waits
+    // for the sign-in.
+    const int64_t day = now.ticks / TimeSpan::ticksPerDay;
+    if (!state.newsDay) {
+        state.newsDay = day;
+    } else if (*state.newsDay != day && MPCenter::isLoggedIn) {
+        state.newsDay = day;
+        ZBBackend::ReadTitleNews([] { ZBBackend::newsItems.clear(); });
+    }
+
     if (progress.runsPackProgressData.IsSessionDue(now) && IsTimeToAsk(state.runsPackAsked))
         progress.runsPackProgressData.GetRefreshSession({});
+
+    // A pack is ready when its time has run out, whether or not its slot is on show.
+    progress.packSlots.ValidatePacks();
 
     // A daily reward waits only on the time, so its new day changes nothing in the save, but it is told.
     const bool isDayDue = progress.dailyRewards.CanClaimTime(now);

@@ -83,7 +83,14 @@ void ZBPackSlotProgressData::ValidatePack(ZBPackSlotData& slot) const
         GetTimeToUnlock(slot) <= ZBBackend::CalculateServerTimeCached()) {
         slot.state = State::UnlockedAndReady;
         ZBMainData::SaveFile();
+        OnPackReady.Raise();
     }
+}
+
+void ZBPackSlotProgressData::ValidatePacks() const
+{
+    for (const auto& slot : packsToOpen)
+        ValidatePack(*slot);
 }
 
 bool ZBPackSlotProgressData::CanWatchVideo(const ZBPackSlotData& slot) const

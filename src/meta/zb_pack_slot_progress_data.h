@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/event.h"
 #include "meta/zb_pack_slot_data.h"
 
 #include <memory>
@@ -10,6 +11,9 @@ namespace luminars {
 // The slots in which packs wait to be unlocked, one at a time.
 class ZBPackSlotProgressData {
 public:
+    // A slot's time has run out, and its pack is ready to open.
+    static inline Event<> OnPackReady;
+
     int SlotCount = 4;
     // In order of arrival; the position is the slot's index.
     std::vector<std::shared_ptr<ZBPackSlotData>> packsToOpen;
@@ -30,6 +34,8 @@ public:
     DateTime GetTimeToUnlock(const ZBPackSlotData& slot) const;
     // Marks the slot ready once its time has passed.
     void ValidatePack(ZBPackSlotData& slot) const;
+    // The same for every slot, as the clock runs.
+    void ValidatePacks() const;
     // A slot takes one video, and only while it is unlocking.
     bool CanWatchVideo(const ZBPackSlotData& slot) const;
     void WatchVideoReduceTime(ZBPackSlotData& slot);

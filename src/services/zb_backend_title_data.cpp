@@ -156,8 +156,12 @@ void LoadServerLists()
     LoadList(ZBBackend::KEY_PLAYERCARDS, ZBBackend::playerCardTypesFromServer, "PlayersCardTypesList");
     if (cardTypesBefore != ZBBackend::playerCardTypesFromServer)
         state.loadedTexts.erase(ZBBackend::KEY_CRICKETERSCSV);
-    if (const std::string* roster = FindNewContent(ZBBackend::KEY_CRICKETERSCSV))
-        ZBBackend::LoadCricketers(*roster);
+    if (const std::string* roster = FindNewContent(ZBBackend::KEY_CRICKETERSCSV)) {
+        if (auto players = MasterCricketerList::LoadCricketerCSV(*roster); !players.empty())
+            Publish(std::move(players), ZBBackend::cricketersFromServer, "CricketerItemList");
+        else
+            Log::Error("Skipped the title data \"{}\": no player in it can be read", ZBBackend::KEY_CRICKETERSCSV);
+    }
     LoadList(ZBBackend::KEY_MATCHES, ZBBackend::matchesFromServer, "MatchItemList");
     LoadList(ZBBackend::KEY_TEAMS, ZBBackend::teamsFromServer, "TeamsList");
     LoadList(ZBBackend::KEY_KITS, ZBBackend::kitsFromServer, "KitsList");
@@ -192,6 +196,13 @@ void ZBBackend::GetAllData(Action onComplete, OnError onFail)
         titleData = data;
         state.hasTitleData = true;
         LoadServerLists();
+        // The players have no built-in stand-ins, and without them every card of the club would stand for nobody.
+        if (FindContent(KEY_CRICKETERSCSV) && cricketersFromServer.empty()) {
+            Invoke(onFail, platform::BackendError::Make(platform::ErrorCode::InternalError,
+                                                        "The list of players that the server sent cannot be read. "
+                                                        "The game will go on once the server has been put right."));
+            return;
+        }
         Invoke(onComplete);
     };
     SendWithRetries([=](const OnError& onError) { BackendService().GetTitleData(onResult, onError); },

@@ -58,6 +58,16 @@ TEST_F(CardTest, LoanLosesOneMatchAtATime)
     EXPECT_FALSE(card.IsContractExpired());
     card.ReduceContract(0);
     EXPECT_TRUE(card.IsContractExpired());
+
+    // Nothing renews a loan, so the free renewal, which the clock looks for each second, leaves it alone.
+    int renewals = 0;
+    Scope listening;
+    CricketerModified::OnContractRenewed.Subscribe(listening, [&](const CricketerModified&) { ++renewals; });
+    Clock::Skip(TimeSpan::FromDays(30));
+    EXPECT_FALSE(card.CanAutoFreeRenewContract());
+    Squad().CheckAndRenewContracts();
+    EXPECT_EQ(renewals, 0);
+    EXPECT_TRUE(card.IsContractExpired());
 }
 
 TEST_F(CardTest, LevelUpIsReportedOnlyWhenTheMarkIsCrossed)

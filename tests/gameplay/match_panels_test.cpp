@@ -2,9 +2,12 @@
 #include "core/zb_util.h"
 #include "data/sheet_series.h"
 #include "drive/inspect/audit.h"
+#include "drive/inspect/survey.h"
 #include "engine/host/screen.h"
 #include "gameplay/tutorial/zb_ui_tutorial_panel.h"
+#include "gameplay/ui/ui_batting_timing_meter.h"
 #include "gameplay/ui/ui_debug_panel.h"
+#include "gameplay/ui/ui_stamina_confidence_bar.h"
 #include "match/download_match_data.h"
 #include "meta/zb_series.h"
 #include "meta/zb_series_progress.h"
@@ -210,6 +213,34 @@ TEST_P(MatchPanels, TheLongestNamesFitTheMarkersAndTheScoreBar)
     Look("Markers");
     EXPECT_TRUE(robot.Sees("#strikerMarker"));
     EXPECT_TRUE(robot.Sees("#striker"));
+}
+
+// The striker's tag may rise to the top of the picture as the view follows him, where the timing meter and its word
+// show as he plays: there it fades rather than lie under them.
+TEST_P(MatchPanels, NoMarkerLiesUnderTheTimingMeter)
+{
+    Open({.target = 150, .balls = 60});
+    std::vector<std::string> covered;
+    drive::Robot watching{[&] {
+        application.GetEngine().Step();
+        std::vector<ui::Rect> meter, tags;
+        for (const drive::Sighting& sighting : drive::Survey()) {
+            ui::Element& element = *sighting.element;
+            if (element.GetInParents<UIBattingTimingMeter>() && (element.name == "bar" || element.name == "txtValue"))
+                meter.push_back(sighting.VisiblePart());
+            if (element.name == "txtName" && element.GetInParents<UIStaminaConfidenceBar>())
+                tags.push_back(sighting.VisiblePart());
+        }
+        for (const ui::Rect& tag : tags) {
+            for (const ui::Rect& part : meter) {
+                if (const ui::Rect shared = tag.Intersection(part); !shared.IsEmpty())
+                    covered.push_back(
+                        fmt::format("step {}: {:.0f}x{:.0f}", Clock::StepCount(), shared.size.x, shared.size.y));
+            }
+        }
+    }};
+    ASSERT_TRUE(drive::MatchRobot(watching, drive::Skill::perfect, 7).Play(6));
+    EXPECT_THAT(covered, IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MatchPanels,

@@ -219,13 +219,15 @@ TEST_F(SquadScreens, EachWordOfANameHasALineOfItsOwn)
     EXPECT_EQ(dynamic_cast<const ui::Label&>(*found[0]->element).GetText(), expected);
 }
 
-TEST_F(SquadScreens, AFreeRenewalWhoseTimeHasPassedIsReadyAtOnce)
+// The clock renews it, so the screen offers no renewal to tap.
+TEST_F(SquadScreens, AFreeRenewalWhoseTimeHasPassedIsMadeAtOnce)
 {
     const CricketerPtr card = Squad().cricketersList[2];
     card->timeContractExpired = Clock::UtcNow().AddHours(-2);
     OpenWith(Menu_PlayerContract, card);
-    Tap({"#btnGetRenew"});
+    robot.Wait(1);
     EXPECT_EQ(card->contractMatchesLeft, card->GetMaxContracts());
+    EXPECT_FALSE(Robot::Sees("#btnGetRenew"));
     EXPECT_EQ(Cash(), 30'000);
 }
 

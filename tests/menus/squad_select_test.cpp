@@ -100,7 +100,8 @@ TEST_F(SquadSelect, TheLastSideIsOfferedAgainWithoutThoseWhoHaveLeft)
 
 TEST_F(SquadSelect, RenewingTheElevenIsChargedOnceAndOnlyWhenAContractHasRunOut)
 {
-    Bowler()->contractMatchesLeft = 0;
+    // Run out just now, so that its free renewal is still hours away.
+    Bowler()->ReduceContract(Bowler()->contractMatchesLeft);
     const int gold = User().Get(CurrencyType::GD);
     Open();
     EXPECT_EQ(PlaceOnBench(Bowler()), -1);

@@ -31,8 +31,11 @@ constexpr const char* hasClubKey = "hasTestClub";
 void FoundClub()
 {
     auto& [version, user, progress, squad] = *ZBMainData::file;
-    for (const char* id : {"PlayerPack", "IntroPack", "firstBigPlayerLoan"})
-        MenuSystemController::GrantPack(*ZBBackend::GetPack(id));
+    // As in the first run, a pack that the backend serves broken is passed over.
+    for (const char* id : {"PlayerPack", "IntroPack", "firstBigPlayerLoan"}) {
+        if (const ZBPack* pack = ZBBackend::GetPack(id))
+            MenuSystemController::GrantPack(*pack);
+    }
     MenuSystemController::WearFirstKitAndLogo();
     squad.ApplyRecommendedSquad();
     squad.city = ZBCity{"Durban"};

@@ -1,6 +1,7 @@
 #include "core/zb_util.h"
 #include "data/sheet_kits.h"
 #include "data/sheet_pack.h"
+#include "data/sheet_zb_cricketer.h"
 #include "meta/zb_battlepass.h"
 #include "meta/zb_battlepass_bp_info.h"
 #include "services/small_backend.h"
@@ -99,12 +100,38 @@ TEST_F(TitleDataTest, AMalformedValueIsLoggedAndTheRestIsLoaded)
     }
 }
 
-TEST_F(TitleDataTest, AMalformedRosterLeavesTheGameRunning)
+TEST_F(TitleDataTest, ARosterThatCannotBeReadIsNotPlayedWith)
 {
+    // Without a single player the club's cards would stand for nobody, so the download fails, saying why.
+    ASSERT_TRUE(SignInAndWait());
+    int completed = 0;
+    std::vector<platform::BackendError> failures;
+    const auto download = [&] {
+        ZBBackend::GetAllData(Counting(completed), [&](const auto& error) { failures.push_back(error); });
+        Scheduler::StepFor(5);
+    };
     content->titleData["cricketersCsv"] = "head|not,a,record|tail";
-    EXPECT_TRUE(Connect());
-    EXPECT_THAT(ZBBackend::cricketersFromServer, testing::IsEmpty());
+    download();
+    EXPECT_EQ(completed, 0);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_THAT(failures[0].message, testing::HasSubstr("players"));
+    EXPECT_NE(failures[0].httpCode, platform::BackendError::signedOutHttpCode);
     EXPECT_TRUE(log.Has("Skipped roster record"));
+    EXPECT_THAT(ZBBackend::cricketersFromServer, testing::IsEmpty());
+
+    // Once the players have been read, a roster that cannot be is passed over like any other broken list.
+    content->titleData["cricketersCsv"] = ZBData::zBCricketer.ToRosterText();
+    download();
+    EXPECT_EQ(completed, 1);
+    const auto players = ZBBackend::cricketersFromServer;
+    EXPECT_EQ(Count(players), ZBData::zBCricketer.Length());
+    log.errors.clear();
+    content->titleData["cricketersCsv"] = "garbage";
+    download();
+    EXPECT_EQ(completed, 2);
+    EXPECT_EQ(failures.size(), 1u);
+    EXPECT_EQ(ZBBackend::cricketersFromServer, players);
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("cricketersCsv")));
 }
 
 TEST_F(TitleDataTest, DebugModeReadsOnlyTheTestKeys)

@@ -151,6 +151,23 @@ void UIBattingTimingMeter::OnEnable()
     ZBCutscene::OnPlay.Subscribe(whileEnabled, [this] { Hide(); });
 }
 
+std::optional<ui::Rect> UIBattingTimingMeter::ShownRect() const
+{
+    std::optional<ui::Rect> shown;
+    for (const Handle<ui::Element>& part : {bar, objectParentShow}) {
+        if (part && part->IsActive()) {
+            const ui::Rect rect = part == objectParentShow ? txtValue->CanvasRect() : part->CanvasRect();
+            if (!shown) {
+                shown = rect;
+            } else {
+                const Vec2 start = glm::min(shown->position, rect.position);
+                shown = ui::Rect{start, glm::max(shown->End(), rect.End()) - start};
+            }
+        }
+    }
+    return shown;
+}
+
 void UIBattingTimingMeter::Show()
 {
     bar->SetActive(true);

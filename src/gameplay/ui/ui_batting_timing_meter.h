@@ -21,6 +21,8 @@ public:
 
     void Show();
     void Hide();
+    // Where it shows now on the canvas, bar and word together; nothing while both are hidden.
+    std::optional<ui::Rect> ShownRect() const;
 
 private:
     void OnEnable() override;

@@ -10,6 +10,7 @@
 #include "engine/ui/world_anchor.h"
 #include "gameplay/ui/ball_clearance.h"
 #include "gameplay/ui/broadcast.h"
+#include "gameplay/ui/ui_batting_timing_meter.h"
 #include "gameplay/zb_game_batter.h"
 #include "gameplay/zb_game_control.h"
 #include "match/zb_match.h"
@@ -352,12 +353,23 @@ void UIStaminaConfidenceBar::Update()
     }
 }
 
+void UIStaminaConfidenceBar::KeepClearOf(UIBattingTimingMeter& meter)
+{
+    timingMeter = meter;
+}
+
 // Once it is placed for this frame, as the player will see it.
 void UIStaminaConfidenceBar::Fade()
 {
     // It fades away before it can slide under the score bar.
     const float roomBelow = ui::Canvas::CurrentSize().y - broadcast::footHeight - CanvasRect().End().y;
     alpha = std::min(InverseLerp(0, theme::margin, roomBelow), ShareClearOfBall(*this, ball.Get()));
+    // And before it can slide under the timing meter at the top, while that shows.
+    if (const std::optional<ui::Rect> meter = timingMeter ? timingMeter->ShownRect() : std::nullopt) {
+        const ui::Rect shown = CanvasRect();
+        const Vec2 apart = glm::max(meter->position - shown.End(), shown.position - meter->End());
+        alpha = std::min(alpha, InverseLerp(0, theme::gap, std::max(apart.x, apart.y)));
+    }
 }
 
 } // namespace luminars

@@ -6,6 +6,7 @@
 namespace luminars {
 
 class Animation;
+class UIBattingTimingMeter;
 
 namespace ui {
 class WorldAnchor;
@@ -27,6 +28,8 @@ public:
     void Track(Node& player, bool isOutward);
     // The marker fades as the ball comes near it in the picture, so that it never hides the ball.
     void KeepClearOf(Node& ballModel) { ball = ballModel; }
+    // It fades rather than slide under the timing meter while that shows.
+    void KeepClearOf(UIBattingTimingMeter& meter);
     void Setup();
     // The records must outlive their showing, as those of the live match do.
     void SetBatter(const ZBBatter& shown);
@@ -84,6 +87,7 @@ private:
 
     Handle<Node> tracker;
     Handle<Node> ball;
+    Handle<UIBattingTimingMeter> timingMeter;
     Handle<ui::WorldAnchor> anchor;
     Vec3 targetPos{};
     bool standsOutward = true;

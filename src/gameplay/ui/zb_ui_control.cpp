@@ -116,7 +116,7 @@ ZBUIControl::ZBUIControl(Node& groundMarks) : Canvas("ZBUIControl")
         ui::Stack(ui::Make<UIBallTrackingTimingIndicator>().BIND(timingIndicator),
                   ui::Make<UIFingerControl>().BIND(fingerControl), ui::Make<HUDMarkerBatting>().BIND(battingMarker),
                   ui::Make<UIGameplayFieldMap>().At(ui::anchor::topLeft).Margin(theme::margin).BIND(fieldMap),
-                  ui::Make<UIBattingTimingMeter>(), ui::Make<UIScorebox>(), ui::Make<UIPvpOvers>(),
+                  ui::Make<UIBattingTimingMeter>().BIND(timingMeter), ui::Make<UIScorebox>(), ui::Make<UIPvpOvers>(),
                   ui::Make<UIPvpScorebox>(UIPvpScorebox::Side::Mine).Hidden().BIND(pvpScoreboxMine),
                   ui::Make<UIPvpScorebox>(UIPvpScorebox::Side::Opponent).Hidden().BIND(pvpScoreboxOpponent))
             .Cover()
@@ -356,6 +356,7 @@ void ZBUIControl::MarkersSetup()
         // Both batters stand on one side of the pitch, and from the far end their markers would meet.
         marker.Track(*player, Count(uiMarkers) != strikerMarker);
         marker.KeepClearOf(*gameControl->gameBall->model);
+        marker.KeepClearOf(*timingMeter);
         marker.Setup();
         uiMarkers.emplace_back(marker);
     }

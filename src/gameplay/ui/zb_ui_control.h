@@ -14,6 +14,7 @@ class HUDMarkerBatting;
 class UIFingerControl;
 struct Inning;
 class UIBallTrackingTimingIndicator;
+class UIBattingTimingMeter;
 class UIDebugPanel;
 class UIGameplayFieldMap;
 class UIPvpScorebox;
@@ -121,6 +122,7 @@ private:
     Handle<ui::Element> btnPause;
     Handle<ui::Element> fader;
     Handle<UIGameplayFieldMap> fieldMap;
+    Handle<UIBattingTimingMeter> timingMeter;
     Handle<HUDMarkerBatting> battingMarker;
     Handle<UIFingerControl> fingerControl;
     Handle<UIBallTrackingTimingIndicator> timingIndicator;

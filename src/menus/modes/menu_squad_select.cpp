@@ -89,6 +89,7 @@ public:
     void PressBackButton() override;
 
 private:
+    void OnEnable() override;
     ui::Piece<ui::Element> Cards();
     ui::Piece<ui::Element> Demands();
     ui::Piece<ui::Element> Comparison();
@@ -315,6 +316,16 @@ void Menu_SquadSelect::Focus()
     MenuGroup::Focus();
     if (parameters.matchData)
         RefreshLists();
+}
+
+void Menu_SquadSelect::OnEnable()
+{
+    MenuWith::OnEnable();
+    // A contract that runs out renews for free on the clock, and its cricketer may then be picked.
+    CricketerModified::OnContractRenewed.Subscribe(whileEnabled, [this](const CricketerModified&) {
+        if (IsOpen() && parameters.matchData)
+            RefreshLists();
+    });
 }
 
 void Menu_SquadSelect::PressBackButton()
