@@ -30,7 +30,7 @@ MenuTopBar::MenuTopBar()
         ui::TapSurface().Hidden().BIND(btnHideMenu).OnClick([this] { Close(); }),
         ui::Stack(theme::Dimmer(), theme::Panel(ui::Row(theme::Heading("Pack slots").Grow(),
                                                         theme::IconButton("close").BIND(btnBagHide)),
-                                                ui::Make<UIBagControl>().Height(340).BIND(UIBags))
+                                                ui::Make<UIBagControl>().Height(352).BIND(UIBags))
                                        .Width(1200)
                                        .At(ui::anchor::top, {0, theme::topBarHeight + theme::gap}))
             .Cover()

@@ -505,7 +505,7 @@ void UIPlayerCard::SetTeam(const ZBTeamShard& givenShard, bool showBlockedIfNotO
     if (const auto* collection = ZBData::teamCollections.Find(team->collection))
         cardParent->Add(At(card::collectionLogo, ui::Picture(ZBData::storage.SeriesLogos().Picture(collection->logo))));
     ui::Edit(*cardParent)
-        .Add(At(card::stats, ui::Picture(CardPicture("Team/card-rarity-" + rarity))),
+        .Add(At(card::rarityTag, ui::Picture(CardPicture("Team/card-rarity-" + rarity))),
              At(card::rating,
                 Print(std::to_string(team->GetOvr(shard.upgradeLevel)), ratingSize, ink).Name("txtTeamOverall")),
              At(card::name, Print(team->GetName(), nameSize, nameInk).Name("txtTeamName")));
@@ -586,6 +586,12 @@ void UIPlayerCard::MarkPrintAsRepeat()
 {
     for (ui::Label* print : cardParent->GetAllInChildren<ui::Label>())
         print->EditStyle().isRepeat = true;
+}
+
+void UIPlayerCard::MarkPictureAsNamed()
+{
+    for (ui::Image* picture : cardParent->GetAllInChildren<ui::Image>())
+        picture->printIsRepeat = true;
 }
 
 void UIPlayerCard::ShowAsToken()
@@ -712,6 +718,12 @@ void ShowKit(ui::Image& image, const ZBKit& kit)
 std::string PackPicture(const ZBPack& pack)
 {
     const std::string picture = pack.GetPackTexture();
+    return ui::Pictures::Has(picture) ? picture : art::picture::gift;
+}
+
+std::string PlainPackPicture(const ZBPack& pack)
+{
+    const std::string picture = pack.GetPackImagePath().empty() ? "" : "Packs/plain/" + pack.GetPackImagePath();
     return ui::Pictures::Has(picture) ? picture : art::picture::gift;
 }
 

@@ -108,6 +108,9 @@ public:
     // For a small copy of a card that is shown whole on the same screen: all its print repeats that one. Call it after
     // the Set.
     void MarkPrintAsRepeat();
+    // For a card beside a title that names what it shows: the words in its picture, as on a pack, repeat that title.
+    // Call it after the Set.
+    void MarkPictureAsNamed();
     // For a card as small as an icon beside a title that names its cricketer: it keeps its picture, rating and name,
     // and drops the print that would be too small to read. Call it after the Set.
     void ShowAsToken();
@@ -161,5 +164,7 @@ private:
 void ShowKit(ui::Image& image, const ZBKit& kit);
 // The picture of a pack, or a gift box when we have none for it.
 std::string PackPicture(const ZBPack& pack);
+// The same without its words, for a pack shown too small for them to read, with no name beside it.
+std::string PlainPackPicture(const ZBPack& pack);
 
 } // namespace luminars

@@ -84,7 +84,8 @@ void UIRewardTile::Set(const ZBReward& reward)
     } else if (data.battlepassId) {
         Show(PictureOrGift(ZBBattlepassProgress::GetBattlepassLogoCleanTexture(*data.battlepassId)), "Season pass");
     } else if (data.tournament) {
-        Show(PictureOrGift(data.tournament->GetLogo()), data.tournament->title);
+        Show(PictureOrGift(data.tournament->GetLogo()).With([](ui::Image& image) { image.printIsRepeat = true; }),
+             data.tournament->title);
     } else {
         Show(PictureOrGift({}), reward.GetName());
     }
@@ -92,7 +93,8 @@ void UIRewardTile::Set(const ZBReward& reward)
 
 void UIRewardTile::Set(const ZBPack& pack)
 {
-    Show(ui::Picture(PackPicture(pack)).Cover(), pack.name);
+    // Its name stands under it.
+    Show(ui::Picture(PackPicture(pack)).Cover().With([](ui::Image& image) { image.printIsRepeat = true; }), pack.name);
 }
 
 void UIRewardTile::Set(CurrencyType type, int amount)

@@ -201,6 +201,16 @@ TEST_F(PicturesTest, APictureNamesItsSmallestCapitalsAsDrawn)
               20);
     // A pack's smallest words are its brand and the line under its title.
     EXPECT_NEAR(Pictures::LeastPrint("Packs/pack-tokens"), 24, 0.01f);
+    // A plain pack, for a pack as small as an icon, has none.
+    EXPECT_TRUE(Pictures::Has("Packs/plain/pack-tokens"));
+    EXPECT_EQ(Pictures::LeastPrint("Packs/plain/pack-tokens"), 0);
+    // The words in a card's own pictures are as large as its stats line, which reads wherever the card is shown, even
+    // the longest of them.
+    const std::pair<const char*, float> onCards[] = {{"Cards/card_currency_EE", art::card::size.y},
+                                                     {"Cards/card_currency_xp_large", art::card::size.y},
+                                                     {"Cards/Team/card-rarity-legendary", art::card::rarityTag.size.y}};
+    for (const auto& [name, shownHeight] : onCards)
+        EXPECT_GT(Pictures::LeastPrint(name) * shownHeight / Pictures::NaturalSize(name)->y, 34.9f) << name;
 }
 
 TEST_F(PicturesTest, AnUnknownNameIsNoPicture)

@@ -19,6 +19,12 @@ check() {
 
 check 1 'is cut short' 'audit'
 check 1 'reads "1 runs": a count of 1 takes the singular' 'audit'
+check 1 '#packTooSmall <picture Packs/pack-basic-silvergold> in #Canvas shows Packs/pack-basic-silvergold with words too small to read' 'audit'
+# A picture whose words only repeat the name printed beside it may be smaller.
+if printf 'audit\n' | "$driver" --scene broken - 2>&1 | grep -q 'packWithItsName.*too small'; then
+    printf 'Wanted the audit to let a picture whose name stands beside it carry small words\n\n'
+    status=1
+fi
 # A code is read whole, whoever wrote it; a name on a small card may shorten.
 check 1 '#txtCode "abcdefghijklmnopqrstuvwxy" in #Canvas is cut short' 'audit'
 if printf 'audit\n' | "$driver" --scene broken - 2>&1 | grep -q 'txtCardName.*cut short'; then

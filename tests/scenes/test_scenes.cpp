@@ -23,7 +23,13 @@ void BuildBrokenScene(Node& root)
                 theme::DangerButton("Complain").OnClick([] { Log::Error("A complaint"); }),
                 theme::DangerButton("Crash").OnClick([] { std::abort(); }),
                 theme::DangerButton("Trap").OnClick([&canvas] { canvas.Add(theme::Dimmer()); }),
-                theme::Caption("Won by 1 runs"))));
+                theme::Caption("Won by 1 runs"),
+                ui::Picture("Packs/pack-basic-silvergold").Size(60, 84).Name("packTooSmall"),
+                ui::Column(ui::Picture("Packs/pack-basic-bronzesilver")
+                               .Size(60, 84)
+                               .Name("packWithItsName")
+                               .With([](ui::Image& image) { image.printIsRepeat = true; }),
+                           theme::Caption("Players").OneLine()))));
 }
 
 } // namespace

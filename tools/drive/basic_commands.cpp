@@ -145,7 +145,9 @@ const Command commands[] = {
     {"absent TARGET", "fails if it is visible now", Absent},
     {"dump", "prints the scene and what is on the screen", PrintDump},
     {"shot FILE.png", "a screenshot", Shot},
-    {"audit", "fails on faults of layout, on missing pictures and on a count of 1 before a plural", RunAudit},
+    {"audit",
+     "fails on faults of layout, on missing pictures and words too small in them, on a count of 1 before a plural",
+     RunAudit},
     {"skip TIME", "moves the clock on by 30s, 5m, 4h or 2d", Skip},
     {"check saves|screens",
      "from now on fails when a change is not saved once the game has settled after an input or a skip, or when the "

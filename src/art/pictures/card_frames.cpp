@@ -66,6 +66,8 @@ constexpr Frame frames[] = {
 // clang-format on
 
 constexpr Vec2 focus{178, 140};
+// The height of the capitals of a card's stats line, the least that reads on the smallest card shown.
+constexpr float smallPrint = 35;
 constexpr ui::Rect fieldArea{{10, 10}, {280, 250}};
 constexpr float plateTop = card::portrait.position.y + card::portrait.size.y;
 
@@ -210,7 +212,8 @@ std::string DrawCurrencyCard(const CurrencyCard& kind)
         AddCurrencyIcon(svg, kind.id.substr(0, kind.id.find('_')));
     });
     AddPlate(svg, frame);
-    svg.Text(kind.caption, card::stats.Center() + Vec2(0, 4), {.height = 26, .maxWidth = 200, .color = palette.bright});
+    svg.Text(kind.caption, card::stats.Center() + Vec2(0, 2),
+             {.height = smallPrint, .maxWidth = card::stats.size.x - 12, .color = palette.bright});
     AddRim(svg, frame);
     return svg.Finish();
 }
@@ -225,9 +228,9 @@ std::string DrawBack()
     AddPattern(svg, Lattice, {{0, 0}, card::size}, center, White(0.08f));
     AddPattern(svg, Rays, {{0, 0}, card::size}, center, White(0.07f));
     svg.Ring(center, 104, metal::gold.mid.WithAlpha(0.6f), 3);
+    // No words: a back is shown at every size, down to a card in a fan, and its mark says whose it is.
     AddGameMark(svg, center, 190);
-    svg.Text("Luminars", {center.x, 334},
-             {.height = 30, .color = metal::gold.bright, .bottomColor = metal::gold.mid, .isSlanted = true});
+    AddStar(svg, {center.x, 340}, 22, metal::gold);
     AddRim(svg, frame);
     return svg.Finish();
 }
@@ -284,12 +287,13 @@ std::string DrawRarityBurst(const Rarity& rarity)
 
 std::string DrawRarityTag(const Rarity& rarity)
 {
-    constexpr std::string_view plate = "M18,3H182L197,22 182,41H18L3,22Z";
+    // Its word is as large as the print of the card's stats line.
+    constexpr std::string_view plate = "M20,2H208L226,23 208,44H20L2,23Z";
     const Palette& palette = rarity.palette;
-    Svg svg({200, 44});
-    svg.Stroke(plate, palette.dark.Darker(0.4f), 5);
-    svg.Fill(plate, svg.Vertical(0, 44, {palette.bright, palette.mid, palette.mid}));
-    svg.Text(rarity.id, {100, 22}, {.height = 25, .maxWidth = 150, .color = navy});
+    Svg svg(card::rarityTag.size);
+    svg.Stroke(plate, palette.dark.Darker(0.4f), 4);
+    svg.Fill(plate, svg.Vertical(0, 46, {palette.bright, palette.mid, palette.mid}));
+    svg.Text(rarity.id, {114, 23}, {.height = smallPrint, .maxWidth = 184, .color = navy});
     return svg.Finish();
 }
 

@@ -171,7 +171,9 @@ void AddCrimp(Svg& svg, const Palette& trim)
     svg.Fill(ribs, trim.dark.WithAlpha(0.4f));
 }
 
-std::string DrawPack(const Wrapper& wrapper)
+// A plain pack has no words, for a pack shown as small as an icon, where they could not be read: its paper, device,
+// band and stars still tell it from the others.
+std::string DrawPack(const Wrapper& wrapper, bool isPlain)
 {
     static const Polygon body = {{22, 34},   {278, 34}, {284, 62}, {286, 210}, {284, 358},
                                  {278, 386}, {22, 386}, {16, 358}, {14, 210},  {16, 62}};
@@ -189,23 +191,31 @@ std::string DrawPack(const Wrapper& wrapper)
     AddPattern(svg, wrapper.pattern, area, focus, paper.bright.WithAlpha(0.18f));
     if (wrapper.stars >= 3)
         AddPattern(svg, Rays, area, focus, paper.bright.WithAlpha(0.24f));
-    svg.Text("Luminars", {150, 66}, {.height = smallPrint, .color = trim.bright, .border = edge, .isSlanted = true});
+    if (!isPlain)
+        svg.Text("Luminars", {150, 66},
+                 {.height = smallPrint, .color = trim.bright, .border = edge, .isSlanted = true});
     svg.Placed(focus, 1, 0, [&] { AddDevice(svg, wrapper); });
 
     svg.Placed({150, 304}, 1, -4, [&] {
         svg.Fill("M-134,-31H136L132,31H-138Z", edge);
         svg.Fill("M-134,-33H136V-28H-134ZM-138,28H132V33H-138Z", Foil(svg, trim, {-138, 0}, {136, 0}));
-        svg.Text(wrapper.title, {0, 0},
-                 {.height = 40, .maxWidth = 226, .color = trim.bright, .bottomColor = trim.mid, .isSlanted = true});
+        if (!isPlain)
+            svg.Text(wrapper.title, {0, 0},
+                     {.height = 40, .maxWidth = 226, .color = trim.bright, .bottomColor = trim.mid, .isSlanted = true});
     });
     for (int star = 0; star < wrapper.stars; ++star) {
         const float offset = star - (wrapper.stars - 1) / 2.0f;
-        if (wrapper.subtitle.empty())
+        if (isPlain)
+            AddStar(svg, {150 + offset * 40, 304 - offset * 2.8f}, 20, gold);
+        else if (wrapper.subtitle.empty())
             AddStar(svg, {150 + offset * 36, 363}, 15, trim);
         else
             AddStar(svg, {150 + offset * 29, 266 - offset * 2}, 13, gold);
     }
-    if (!wrapper.subtitle.empty())
+    // The game's mark stands in the band of a plain pack that has no stars.
+    if (isPlain && wrapper.stars == 0)
+        AddGameMark(svg, {150, 304}, 62);
+    if (!isPlain && !wrapper.subtitle.empty())
         svg.Text(wrapper.subtitle, {150, 363}, {.height = smallPrint, .maxWidth = 236, .border = edge});
 
     // The light on the foil, which bulges round the cards.
@@ -224,10 +234,13 @@ std::string DrawPack(const Wrapper& wrapper)
 
 void AddPacks()
 {
-    AddFamily("Packs/", [](const std::string& id) {
+    AddFamily("Packs/", [](const std::string& name) {
+        constexpr std::string_view plain = "plain/";
+        const bool isPlain = name.starts_with(plain);
+        const std::string id = isPlain ? name.substr(plain.size()) : name;
         const Wrapper* listed = FindById(Wrappers(), id);
         const std::optional<Wrapper> wrapper = listed ? *listed : CompetitionWrapper(id);
-        return wrapper ? std::optional(DrawPack(*wrapper)) : std::nullopt;
+        return wrapper ? std::optional(DrawPack(*wrapper, isPlain)) : std::nullopt;
     });
 }
 

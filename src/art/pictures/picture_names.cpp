@@ -44,6 +44,11 @@ std::string TournamentTrophy(std::string_view iconResource)
     return fmt::format("Trophies/{}", iconResource);
 }
 
+std::string TournamentArms(std::string_view iconResource)
+{
+    return fmt::format("SeriesLogos/{}", iconResource);
+}
+
 std::string League(int level)
 {
     return fmt::format("TrophyRanks/Trophy{}", level);

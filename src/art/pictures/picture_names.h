@@ -16,6 +16,7 @@
 //   TeamLogos/textures/<iconPath>      square
 //   Sponsors/<logoFront>               260x120
 //   Packs/<imagePath>                  300x420   a foil packet
+//   Packs/plain/<imagePath>            300x420   the same without its words, for a pack as small as an icon
 //   Store/gold_1..4, cash_1..4         320x256   ever larger piles
 //   SeriesLogos/<name>                 square    series and collections
 //   TrophyRanks/Trophy0..24            square    the badges of the leagues
@@ -57,8 +58,10 @@ inline constexpr ui::Rect foot{{90, 360}, {120, 32}};
 // For a kit, a logo or a season's logo. Currency and XP cards have their own picture here, and take their amount in
 // `name`; they say what they are in `stats` themselves.
 inline constexpr ui::Rect item{{45, 40}, {210, 210}};
-// On a team's card: the rarity's burst, and over it the crest. The rarity's tag fits `stats`.
+// On a team's card: the rarity's burst, and over it the crest. The rarity's tag takes the place of `stats`, a little
+// taller, so that its word is as large as the stats line's print.
 inline constexpr ui::Rect rarityBackground{{76, 46}, {208, 208}};
+inline constexpr ui::Rect rarityTag{{36, 314}, {228, 46}};
 inline constexpr ui::Rect crest{{102, 72}, {156, 156}};
 inline constexpr ui::Rect collectionLogo{{26, 130}, {72, 72}};
 
@@ -102,6 +105,8 @@ inline constexpr const char* stadium = "bg/night";
 std::string Currency(CurrencyType type);
 // The cup of a tournament, by its iconResource, for the trophy room. Square.
 std::string TournamentTrophy(std::string_view iconResource);
+// The arms of a tournament's logo without its name, by its iconResource. Square.
+std::string TournamentArms(std::string_view iconResource);
 // The badge of a league, counted from 0.
 std::string League(int level);
 // A medal for the first, second or third place.

@@ -192,7 +192,8 @@ void AddCup(Svg& svg, Cup cup, const Palette& metal, Color enamel, std::string_v
 void AddXpBadge(Svg& svg, const Palette& field, const Palette& rim, std::string_view text = "XP")
 {
     AddBadge(svg, Shape::Hexagon, {0, 0}, 92, field, rim, Pattern::Chevrons);
-    svg.Text(text, {0, 0}, {.height = 70, .maxWidth = 104, .border = field.dark, .isSlanted = true});
+    // As large as the badge holds, since the icon is often shown beside a figure no taller than a line of text.
+    svg.Text(text, {0, 0}, {.height = 88, .maxWidth = 136, .border = field.dark, .isSlanted = true});
 }
 
 // The leagues go up in fives. Each five has its own shape and metal, and gains an ornament with every step.

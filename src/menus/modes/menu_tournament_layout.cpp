@@ -54,6 +54,8 @@ void Menu_Tournament::Build()
     txtHeading->SetMarkup(ui::Markup::Plain);
     page.txtSubtitle->SetActive(false);
     page.header->Add(ui::Picture().Size(96).BIND(logos)).SetSiblingIndex(1);
+    // The title beside it names the tournament.
+    logos.back()->printIsRepeat = true;
 
     tabGroup->AddTab("Table", BuildStandings());
     tabShop = tabGroup->AddTab("Shop", BuildShop());

@@ -76,11 +76,12 @@ UIEventTheme::UIEventTheme(Look look, float buttonInset)
                                         .Grow())
                                 .Gap(4)
                                 .Grow());
+        // The tile is too small for the words on the logo, and its name stands beside it.
+        icon->printIsRepeat = true;
     } else {
         auto prizes = ui::Row().Gap(theme::smallGap).Justify(Align::Center).Margin({0, theme::smallGap});
         for (int i = 0; i < rewardTileCount; ++i)
-            prizes->Add(
-                ui::Make<UIPackItem>(UIPackItem::Look::Picture).Size(140, 196).IgnorePointer().BIND(packRewards));
+            prizes->Add(ui::Make<UIPackItem>(UIPackItem::Look::Icon).Size(140, 196).IgnorePointer().BIND(packRewards));
         ui::Edit(*this).Add(
             Scenery().BIND(bg), Scenery().BIND(bgVert), ui::Picture().AutoSize().Grow().BIND(icon),
             theme::Subheading().Plain().TextShadow().CenterText().BIND(txtName),

@@ -116,7 +116,7 @@ void UISeriesChallengePrizeItem::Set(const ZBSeriesProgress& series, Action onCl
     const bool isComplete = Progress().HasCompletedSeries(*series.GetSeries());
     const bool isWaiting = isComplete && !series.IsPrizeClaimed();
     const auto tease = pack->HasATeaseCard() && !series.IsPrizeClaimed() ? pack->GetTeaseItem() : std::nullopt;
-    rewardImage->SetPicture(PackPicture(*pack));
+    rewardImage->SetPicture(PlainPackPicture(*pack));
     rewardImage->alpha = series.IsPrizeClaimed() ? dimmedAlpha : 1;
     teaseItemCard->SetActive(tease.has_value());
     if (tease)

@@ -66,6 +66,12 @@ std::string TournamentCup(const ZBTournamentData& tournament)
     return PictureOr(art::picture::TournamentTrophy(tournament.iconResource), art::picture::goldCup);
 }
 
+// The arms alone, for a mark too small for the name on the logo: they match the logo on the tournament's own poster.
+std::string TournamentArms(const ZBTournamentData& tournament)
+{
+    return PictureOr(art::picture::TournamentArms(tournament.iconResource), art::picture::gameMark);
+}
+
 std::string TournamentScenery(const ZBTournamentData& tournament)
 {
     return PictureOr(tournament.GetBG(), art::picture::stadium);
@@ -74,6 +80,8 @@ std::string TournamentScenery(const ZBTournamentData& tournament)
 UITournamentItem::UITournamentItem()
 {
     ui::Edit(*this).Flow(ui::Flow::Row).Add(ui::Picture().Size(120).BIND(icon), theme::Title().Plain().BIND(txtName));
+    // The name beside it says which tournament it is.
+    icon->printIsRepeat = true;
 }
 
 void UITournamentItem::Set(const ZBTournamentData& definition, OnTournamentClick onPicked)
@@ -114,6 +122,7 @@ UITournamentTrophyItem::UITournamentTrophyItem() : UITournamentItem(Unbuilt{})
                  theme::Divider(), stars)
                  .Gap(theme::smallGap)
                  .Padding(theme::gap));
+    icon->printIsRepeat = true;
 }
 
 void UITournamentTrophyItem::Set(const TournamentCompleteData& record, OnTournamentClick onPicked)
@@ -167,7 +176,7 @@ void UITournamentSelectButton::Set(const ZBTournamentData& definition, OnTournam
     const bool mustQualify = definition.visible && !Progress().CanAccessTournament(definition);
     reqTournament->SetActive(mustQualify);
     if (mustQualify)
-        reqTourmamentLogo->SetPicture(TournamentLogo(DefinitionOf(definition.requiredTournamentID)));
+        reqTourmamentLogo->SetPicture(TournamentArms(DefinitionOf(definition.requiredTournamentID)));
     locked->SetActive(!definition.visible);
     SetInteractable(definition.visible);
 

@@ -18,6 +18,7 @@
 #include "services/zb_analytics.h"
 #include "services/zb_backend.h"
 #include "services/zb_server_settings.h"
+#include "widgets/ui_player_card.h"
 
 namespace luminars {
 namespace {
@@ -119,7 +120,7 @@ UITrophiesHubMilestoneComplete::UITrophiesHubMilestoneComplete()
 
 void UITrophiesHubMilestoneComplete::SetPack(const ZBPack* pack)
 {
-    packImage->SetPicture(pack ? pack->GetPackTexture() : std::string());
+    packImage->SetPicture(pack ? PlainPackPicture(*pack) : std::string());
 }
 
 // Layout.
@@ -136,12 +137,14 @@ UITrophiesHub::UITrophiesHub(Look look)
                  .Flow(isUpright ? ui::Flow::Column : ui::Flow::Row)
                  .Padding({theme::gap, 16})
                  .Grow(1.6f));
-    if (!isUpright)
+    if (!isUpright) {
         Add(ui::Stack(ui::Make<UIBagControl>().BIND(bags))
                 .Box(theme::PanelBox())
                 .Padding(theme::smallGap)
                 .MinHeight(slotsHeight)
                 .Grow());
+        bags->showsPlainPacks = true;
+    }
     ui::Spin(*promotedDemoted, raysTurnSeconds);
 }
 

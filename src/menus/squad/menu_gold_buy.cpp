@@ -183,8 +183,14 @@ void Menu_GoldBuy::BuildStore(const StorePackData& store, StoreTab tab)
 
     // The buttons are used again, so that the shelf stays where the player has scrolled it.
     const bool isPacks = tab == StoreTab::Packs;
-    const auto makeButton = [isPacks] {
-        return isPacks ? ui::Make<UIPackButton>().Width(packWidth).AlignSelf(Align::Stretch).As<UIBuyCurrencyButton>()
+    // The name over each pack says which it is, where the pack gives way to its previews on a short shelf.
+    const auto named = [](UIPackButton& button) { button.packImage->printIsRepeat = true; };
+    const auto makeButton = [isPacks, named] {
+        return isPacks ? ui::Make<UIPackButton>()
+                             .Width(packWidth)
+                             .AlignSelf(Align::Stretch)
+                             .With(named)
+                             .As<UIBuyCurrencyButton>()
                        : ui::Make<UIBuyCurrencyButton>().MinWidth(offerWidth).MaxWidth(560).Grow();
     };
     const Shelf& shelf = shelves[static_cast<int>(tab)];

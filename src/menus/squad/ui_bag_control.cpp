@@ -294,6 +294,7 @@ void UIBagControl::Setup(Action onChange, bool hide)
     for (UIPackItem* tile : ui::PopulateUIList(*this, Slots().SlotCount, makeTile, ui::Existing::Reuse)) {
         const int index = Count(packs);
         packs.emplace_back(tile);
+        tile->ShowPlain(showsPlainPacks);
         const auto slot = HasIndex(Slots().packsToOpen, index) ? Slots().packsToOpen[index] : nullptr;
         if (!slot || slot->state == State::Complete) {
             tile->SetEmpty();
@@ -365,7 +366,7 @@ void UIBagControl::OnNewPackAwarded()
 
 UIButtonBags::UIButtonBags()
 {
-    Add(theme::Tile(theme::Hue::Navy, ui::Make<UIPackItem>(UIPackItem::Look::Picture).Size(52, 72).BIND(pack),
+    Add(theme::Tile(theme::Hue::Navy, ui::Make<UIPackItem>(UIPackItem::Look::Icon).Size(52, 72).BIND(pack),
                     ui::Icon("card_giftcard", 36, color::good).BIND(readyImage),
                     ui::Icon("lock_open", 36, color::info).BIND(startImage),
                     theme::Subheading().TextSize(36).BIND(txtState),

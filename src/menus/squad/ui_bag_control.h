@@ -69,6 +69,9 @@ public:
     bool IsShowingInfo() const { return packInfo && packInfo->IsActive(); }
     const std::vector<Handle<UIPackItem>>& Packs() const { return packs; }
 
+    // For slots too small for a pack's words to read: the packs are drawn without them.
+    bool showsPlainPacks = false;
+
     // A pack from a slot has been opened, and the player has left its screen.
     static inline Event<> OnPackOpened;
 

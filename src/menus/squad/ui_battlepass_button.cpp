@@ -54,7 +54,7 @@ UIBattlepassButton::UIBattlepassButton(Look look) : look(look)
                                   .Gap(16)
                                   .Padding({16, 8, theme::gap, 8}));
         if (look == Look::Reward)
-            line.Add(ui::Make<UIPackItem>(UIPackItem::Look::Picture).Size(92, 128).BIND(rewardImage));
+            line.Add(ui::Make<UIPackItem>(UIPackItem::Look::Icon).Size(92, 128).BIND(rewardImage));
     }
 
     auto ending = ui::Row(ui::Make<UITimerLabel>(UITimerLabel::Look::Chip).Height(40).BIND(seasonEndingTime));

@@ -31,10 +31,11 @@ std::vector<ZBReward> FodderFor(const CricketerModified& target)
 UICricketerXPUpgradeDialog::UICricketerXPUpgradeDialog()
 {
     constexpr auto plain = UIPlayerCard::Detail::Plain;
-    // Small enough for nearly two lines of them to show in a wide window, and no smaller, for their print.
+    // Small enough for nearly two lines of them to show in a wide window, and no smaller, for their print. The chosen
+    // ones are as small as that print allows.
     const CardListLayout offered{.cardWidth = 150, .scroll = Scroll::Down, .gap = 12, .detail = plain};
     const CardListLayout chosen{
-        .cardWidth = 112, .scroll = Scroll::Across, .gap = 8, .justify = ui::Align::Start, .detail = plain};
+        .cardWidth = 132, .scroll = Scroll::Across, .gap = 8, .justify = ui::Align::Start, .detail = plain};
     ui::Edit(*this)
         .Flow(ui::Flow::Column)
         .Gap(theme::smallGap)
@@ -50,7 +51,7 @@ UICricketerXPUpgradeDialog::UICricketerXPUpgradeDialog()
                              .BIND(txtHint),
                          ui::Make<UICardsList>(chosen).Grow().BIND(selected))
                  .Padding(0)
-                 .Height(164),
+                 .Height(190),
              ui::Make<UICardsList>(offered).Grow().BIND(inventory),
              ui::Column(ui::Picture().Size(120).Tint(color::quiet).BIND(requiredPlayerTypeIcon),
                         theme::Body().CenterText().BIND(txtRequired),

@@ -23,6 +23,8 @@ UIInventoryItem::UIInventoryItem()
 void UIInventoryItem::SetInventoryItem(const ZBReward& reward, std::function<void(const ZBReward&)> onOpen)
 {
     playerCard->SetReward(reward);
+    // The name beside it says what it is.
+    playerCard->MarkPictureAsNamed();
     txtDisplayName->SetText(reward.GetName());
     txtReason->SetText(reward.reason);
     btn->SetOnClick([reward, onOpen] { Invoke(onOpen, reward); });

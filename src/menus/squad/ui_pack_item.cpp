@@ -95,7 +95,7 @@ void UIPackItem::SetPack(const ZBPack* pack)
     empty->SetActive(false);
     if (!pack)
         return;
-    packImage->SetPicture(PackPicture(*pack));
+    packImage->SetPicture(showsPlain ? PlainPackPicture(*pack) : PackPicture(*pack));
     packImage->SetActive(true);
     if (txtPackName)
         txtPackName->SetText(pack->name);

@@ -21,6 +21,8 @@ public:
         Prize,
         // The pack alone.
         Picture,
+        // The pack alone and without its words, for one shown smaller than they read, under 190 wide.
+        Icon,
     };
 
     explicit UIPackItem(Look look = Look::Prize);
@@ -28,6 +30,8 @@ public:
     void SetBag(ZBPackSlotData& slot, Action onTimeFinish = {});
     // The pack may be null. One with a tease card shows a reward that it may hold in place of its picture.
     void SetPack(const ZBPack* pack);
+    // Packs set from now on are drawn without their words, as an Icon's are, for a tile too small for them to read.
+    void ShowPlain(bool isPlain) { showsPlain = isPlain; }
     void SetTease(const ZBReward& reward);
     void SetEmpty();
     // Without an action the tile lets the pointer through.
@@ -43,6 +47,7 @@ private:
     void ShowState(theme::Hue hue, bool isLit);
 
     Look look;
+    bool showsPlain = look == Look::Icon;
     Handle<ui::Element> picture, glow, empty;
     // Made when it is first needed, since most packs have none.
     Handle<UIPlayerCard> teaseItemCard;

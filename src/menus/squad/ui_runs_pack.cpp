@@ -3,14 +3,14 @@
 #include "art/theme.h"
 #include "core/zb_main_data.h"
 #include "meta/zb_pack.h"
+#include "widgets/ui_player_card.h"
 
 #include <fmt/core.h>
 
 namespace luminars {
 
-UIRunsPack::UIRunsPack(Look look)
+UIRunsPack::UIRunsPack(Look look) : isLarge(look == Look::Large)
 {
-    const bool isLarge = look == Look::Large;
     const float barHeight = isLarge ? 48 : 16;
     auto meter = ui::Stack(theme::ProgressBar(theme::color::text).Height(barHeight).BIND(progressbarChange),
                            theme::ProgressBar().Box({.radius = barHeight}).Height(barHeight).BIND(progressbar));
@@ -62,7 +62,7 @@ void UIRunsPack::Setup()
 
     potentialPacks = progress.GetPacksAvailable();
     if (!potentialPacks.empty())
-        pack->SetPicture(potentialPacks.front()->GetPackTexture());
+        pack->SetPicture(isLarge ? PackPicture(*potentialPacks.front()) : PlainPackPicture(*potentialPacks.front()));
 }
 
 void UIRunsPack::ShowPoints(int runs, int target)

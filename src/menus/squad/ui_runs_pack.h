@@ -35,6 +35,8 @@ private:
     void OnEnable() override;
 
     Handle<ui::Element> readyMark;
+    // The strip's pack is as small as an icon, and is drawn without its words.
+    bool isLarge = false;
 };
 
 } // namespace luminars

@@ -1,5 +1,6 @@
 #include "drive/inspect/audit.h"
 
+#include "drive/inspect/picture_words.h"
 #include "drive/inspect/survey.h"
 #include "engine/base/text.h"
 #include "engine/ui/button.h"
@@ -134,8 +135,13 @@ private:
     void Check(const Sighting& sighting)
     {
         const Element& element = *sighting.element;
-        if (const auto* image = dynamic_cast<const ui::Image*>(&element); image && image->IsMissing())
-            Report(element, "shows a picture that is missing");
+        if (const auto* image = dynamic_cast<const ui::Image*>(&element)) {
+            if (image->IsMissing())
+                Report(element, "shows a picture that is missing");
+            // Only where it is seen: a picture shrinks with the room it is given, as in a page that is turned away.
+            else if (const auto fault = sighting.IsVisible() ? SmallWordsIn(*image) : std::nullopt)
+                Report(element, *fault);
+        }
         if (const auto* icon = dynamic_cast<const ui::IconView*>(&element); icon && icon->IsMissing())
             Report(element, "shows an icon that is missing");
 

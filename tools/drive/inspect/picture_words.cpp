@@ -28,27 +28,38 @@ float CapitalsOf(const ui::Image& image, float print, Vec2 natural)
 
 } // namespace
 
+std::optional<std::string> SmallWordsIn(const ui::Image& image)
+{
+    if (image.printIsRepeat || image.nineSlice || image.GetColor().a <= 0)
+        return std::nullopt;
+    // A picture without words has nothing to measure, and one that is missing is told of otherwise.
+    const float print = ui::Pictures::LeastPrint(image.GetPicture());
+    if (print <= 0)
+        return std::nullopt;
+    const auto natural = ui::Pictures::NaturalSize(image.GetPicture());
+    if (!natural)
+        return std::nullopt;
+    const float scale = ui::Canvas::ToPixels().Scale().y;
+    const float capitals = CapitalsOf(image, print, *natural);
+    if (capitals >= smallestCapitals * scale / smallWindowScale - 0.05f)
+        return std::nullopt;
+    return fmt::format("shows {} with words too small to read: their capitals are {:.1f} px tall here and would be "
+                       "{:.1f} px at 1024x768, where {:.0f} px is the least",
+                       image.GetPicture(), capitals, capitals / scale * smallWindowScale, smallestCapitals);
+}
+
 std::vector<std::string> SmallWordsInPictures()
 {
     std::vector<std::string> faults;
-    const float scale = ui::Canvas::ToPixels().Scale().y;
     for (const Sighting& sighting : Survey()) {
         const auto* image = dynamic_cast<const ui::Image*>(sighting.element);
-        if (!image || !sighting.IsVisible() || image->printIsRepeat || image->nineSlice || image->GetColor().a <= 0)
+        if (!image || !sighting.IsVisible())
             continue;
-        const float print = ui::Pictures::LeastPrint(image->GetPicture());
-        const auto natural = ui::Pictures::NaturalSize(image->GetPicture());
-        if (print <= 0 || !natural)
-            continue;
-        const float capitals = CapitalsOf(*image, print, *natural);
-        if (capitals >= smallestCapitals * scale / smallWindowScale - 0.05f)
-            continue;
-        std::string line = fmt::format("{} shows {} with words too small to read: their capitals are {:.1f} px tall "
-                                       "here and would be {:.1f} px at 1024x768, where {:.0f} px is the least",
-                                       Describe(*image), image->GetPicture(), capitals,
-                                       capitals / scale * smallWindowScale, smallestCapitals);
-        if (std::ranges::find(faults, line) == faults.end())
-            faults.push_back(std::move(line));
+        if (const auto fault = SmallWordsIn(*image)) {
+            std::string line = fmt::format("{} {}", Describe(*image), *fault);
+            if (std::ranges::find(faults, line) == faults.end())
+                faults.push_back(std::move(line));
+        }
     }
     return faults;
 }
