@@ -131,6 +131,26 @@ TEST_F(MenusTest, APurchaseIsChargedOnceAndOnlyWithItsGoods)
     EXPECT_EQ(Squad().maxCricketers, 12);
 }
 
+// The goods may stop changing anything while the question is up (a free renewal comes due under it): then nothing is
+// charged and nothing given.
+TEST_F(MenusTest, APurchaseThatNoLongerChangesAnythingTakesNothing)
+{
+    User().AddCurrency(CurrencyType::CR, 100 - Cash());
+    bool isStillWanted = true;
+    int given = 0;
+    Menus().Buy({.price = 60, .isPossible = [&] { return isStillWanted; }, .give = [&] { ++given; }});
+    isStillWanted = false;
+    Tap("#btnAccept");
+    EXPECT_EQ(Cash(), 100);
+    EXPECT_EQ(given, 0);
+
+    isStillWanted = true;
+    Menus().Buy({.price = 60, .isPossible = [&] { return isStillWanted; }, .give = [&] { ++given; }});
+    Tap("#btnAccept");
+    EXPECT_EQ(Cash(), 40);
+    EXPECT_EQ(given, 1);
+}
+
 TEST_F(MenusTest, ALimitedOfferIsSoldOnce)
 {
     User().storeInventory.storePackDataCached["Store"].data["offer"] = {.id = "offer", .purchaseCount = 1};
