@@ -91,17 +91,18 @@ TEST_F(MatchInterface, AutoPlayDoesNotRepeatAnActionOrCloseAnotherPopup)
     EXPECT_EQ(Shown(), "");
 }
 
-TEST_F(MatchInterface, APopupWithoutATemplateIsLoggedAndSkipped)
+// Every class the match queues has a template; one without holds the queue, and is told once.
+TEST_F(MatchInterface, APopupWithoutATemplateHoldsTheQueueAndIsLoggedOnce)
 {
     OpenAtTheCrease();
     LogCapture log;
     UI().panelTemplates.erase("ZBUINewBatterPanel");
     UI().Popup(popup::NewBatter{}, Counting());
     UI().Popup(popup::Text{"Next"});
-    robot.Step(3);
-    EXPECT_EQ(actions, 1);
+    robot.Step(30);
+    EXPECT_EQ(actions, 0);
     EXPECT_EQ(log.errors.size(), 1u);
-    EXPECT_EQ(Shown(), "ZBUIPopupPanel");
+    EXPECT_EQ(Shown(), "");
 }
 
 TEST_F(MatchInterface, TheOpponentsBallEndsAWaitThatIsStillQueuedAndRestoresTime)

@@ -241,10 +241,8 @@ void ZBUIControl::CheckShowAnyPopup()
         panel->Popup(item, [this] { ClosePopup(); });
     } else if ((panel = GetPanel(item.data))) {
         current = item;
-    } else {
+    } else if (!std::exchange(isMissingPanelTold, true)) {
         Log::Error("The popup {} has no template", PanelName(item.data));
-        items.pop_front();
-        item.action();
     }
 }
 

@@ -105,6 +105,8 @@ private:
 
     Handle<ZBGameControl> gameControl;
     std::deque<PopupItem> items;
+    // A request with no panel to show it holds the queue; it is told once.
+    bool isMissingPanelTold = false;
     std::map<std::string, Handle<ZBUIPopupPanel>> panelList;
     Handle<ZBUIPopupPanel> panel;
     // The request that the panel shows, or is about to.
