@@ -209,11 +209,13 @@ TEST_F(AudioTest, TheDeviceGlidesToANewVolumeRatherThanJumps)
                                        [](float sample) { return sample > 0.59f; });
     const float glideSeconds = static_cast<float>(silent - lastFull.base()) / 2 / Sound::sampleRate;
     EXPECT_NEAR(glideSeconds, Fades::click, 0.005f);
+    // Up to the music's return: as the device closes, the disk driver may write a buffer of silence after it.
+    const auto back = std::find_if(silent, samples.end(), [](float sample) { return sample > 0.59f; });
+    ASSERT_NE(back, samples.end()) << "it is heard again once unmuted";
     float biggestStep = 0;
-    for (auto at = full + 2; at < samples.end(); ++at)
+    for (auto at = full + 2; at <= back; ++at)
         biggestStep = std::max(biggestStep, std::abs(*at - *(at - 2)));
     EXPECT_LT(biggestStep, 0.01f);
-    EXPECT_GT(*std::max_element(silent, samples.end()), 0.59f) << "it is heard again once unmuted";
 }
 
 TEST_F(AudioTest, TheDeviceFadesALoopInAndOutOverItsFades)
