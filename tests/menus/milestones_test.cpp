@@ -32,9 +32,8 @@ TEST_F(RandomMatchesScreen, ListsTheMatchesOnceAndShowsThemDeleted)
     Start();
     const auto rows = [] {
         const auto buttons = Menus().menuSystem->CurrentMenu()->GetAllInChildren<ui::Button>();
-        return static_cast<int>(std::ranges::count_if(buttons, [](const ui::Button* button) {
-            return button->name == "matchButton";
-        }));
+        return static_cast<int>(
+            std::ranges::count_if(buttons, [](const ui::Button* button) { return button->name == "matchButton"; }));
     };
     const auto open = [&] {
         Menus().menuSystem->GoToMenu(ScreenType::Menu_RandomMatches);
