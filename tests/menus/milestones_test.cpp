@@ -51,7 +51,7 @@ TEST_F(RandomMatchesScreen, ListsTheMatchesOnceAndShowsThemDeleted)
     robot.Wait(0.5f);
     EXPECT_EQ(rows(), Count(Progress().randomisedMatches));
     EXPECT_EQ(rows(), Count(RandomiseSingleplayerMatches::randomMatches));
-    EXPECT_TRUE(robot.Sees("\"There are no matches to show\"") || rows() > 0);
+    EXPECT_TRUE(robot.Sees("\"There are no matches to show\""));
 }
 
 } // namespace
