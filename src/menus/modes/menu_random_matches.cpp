@@ -55,9 +55,11 @@ class Menu_RandomMatches : public MenuGroup {
 public:
     void Build() override
     {
-        auto remove = theme::DangerButton("Delete matches", "delete")
-                          .Name("btnDeleteMatches")
-                          .OnClick(RandomiseSingleplayerMatches::Debug_DeleteAllMatches);
+        // The generator makes no more in this run, so the list shows what is left at once.
+        auto remove = theme::DangerButton("Delete matches", "delete").Name("btnDeleteMatches").OnClick([this] {
+            RandomiseSingleplayerMatches::Debug_DeleteAllMatches();
+            matchList->RefreshList(RandomiseSingleplayerMatches::randomMatches, false);
+        });
         Add(theme::Page(theme::PageOptions{.title = "Random matches", .corner = std::move(remove)},
                         theme::Panel(ui::Make<UIMatchList>().Grow().BIND(matchList))));
     }
