@@ -58,7 +58,6 @@ void ZBGameControl::WaitStartMatch()
     OnHideScore.Raise();
     const std::string text = IntroText(*match);
     const Action next = play.Guard([this, text] {
-        ShowIntroCamera(false);
         gameCamera->SetAngle(ZBGameCamera::A_SetupMatchRequirement, true);
         if (IsHeadToHead()) {
             GameStart();
@@ -78,6 +77,8 @@ void ZBGameControl::GameStart()
 {
     OnMatchSetup.Raise(match);
     OnEventFirstBall.Raise({gameBall.get(), data, match});
+    // The intro camera watches until play starts, the match's details included.
+    ShowIntroCamera(false);
     CheckTurnEnd();
     ZBEventUpdateScore update = ScoreUpdate();
     update.showTarget = true;

@@ -361,6 +361,29 @@ TEST_F(MatchPlay, WithoutAMatchItGoesBackToTheMenus)
     EXPECT_TRUE(log.Has("There is no match to play"));
 }
 
+// The ground seen from the intro camera stays behind the match's details until play starts.
+TEST_F(MatchPlay, TheIntroCameraLastsUntilPlayStarts)
+{
+    Open();
+    const auto introShown = [] { return Control().cameraIntro->GetNode().IsActive(); };
+    const auto shown = [] {
+        return Control().uiControl->Panel() && Control().uiControl->Panel()->IsActive()
+                   ? Control().uiControl->Panel()->name
+                   : "";
+    };
+    ASSERT_TRUE(robot.Until([&] { return shown() == "ZBUIIntroMatchOpponentPanel"; }));
+    EXPECT_TRUE(introShown());
+    robot.Wait(1);
+    ASSERT_TRUE(robot.Tap("#ZBUIIntroMatchOpponentPanel/#button"));
+    ASSERT_TRUE(robot.Until([&] { return shown() == "ZBUIGamePopup_MatchDetails"; }));
+    robot.Wait(1);
+    EXPECT_TRUE(introShown());
+    EXPECT_FALSE(Control().mainCamera->IsActiveInHierarchy());
+    ASSERT_TRUE(player.AwaitDelivery());
+    EXPECT_FALSE(introShown());
+    EXPECT_TRUE(Control().mainCamera->IsActiveInHierarchy());
+}
+
 TEST_F(MatchPlay, EveryAngleIsFoundByItsOwnKey)
 {
     using Key = ZBGameCamera;
