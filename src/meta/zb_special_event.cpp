@@ -45,9 +45,10 @@ bool ZBSpecialEvent::IsHappeningNow() const
     return GetStartTime() <= now && now <= GetEndTime();
 }
 
+// The end time itself still belongs to the event, so that at each moment it is coming, running or over.
 bool ZBSpecialEvent::HasEnded() const
 {
-    return ZBBackend::CalculateServerTimeCached() >= GetEndTime();
+    return ZBBackend::CalculateServerTimeCached() > GetEndTime();
 }
 
 bool ZBSpecialEvent::IsCurrentOrFuture() const

@@ -127,6 +127,32 @@ TEST_F(EventsTest, EventsAreListedFromSixDaysBeforeUntilTheirEnd)
     EXPECT_THAT(Listed(), ElementsAre("good"));
 }
 
+// By the server's clock, also when the device's runs ahead of it: the end itself is still part of the event.
+TEST_F(EventsTest, AtEachMomentAnEventIsComingRunningOrOverAndNeverTwo)
+{
+    ZBBackend::lastCachedServerTime = ZBBackend::lastCachedServerTime.AddHours(-3);
+    const ZBSpecialEvent evt = Ladder("now", 0, 1);
+    struct Case {
+        const char* moment;
+        DateTime at;
+        bool isHappening;
+        bool hasEnded;
+    };
+    const Case cases[] = {
+        {"a tick before the start", evt.GetStartTime() - TimeSpan{1}, false, false},
+        {"at the start", evt.GetStartTime(), true, false},
+        {"a tick before the end", evt.GetEndTime() - TimeSpan{1}, true, false},
+        {"at the end", evt.GetEndTime(), true, false},
+        {"a tick after the end", evt.GetEndTime() + TimeSpan{1}, false, true},
+    };
+    for (const Case& at : cases) {
+        Clock::Skip(at.at - ZBBackend::CalculateServerTimeCached());
+        ASSERT_EQ(ZBBackend::CalculateServerTimeCached(), at.at) << at.moment;
+        EXPECT_EQ(evt.IsHappeningNow(), at.isHappening) << at.moment;
+        EXPECT_EQ(evt.HasEnded(), at.hasEnded) << at.moment;
+    }
+}
+
 TEST_F(EventsTest, AWinGoesToTheEventThatWasPlayed)
 {
     Announce({Ladder("first", -2, 1), Ladder("played", -1, 2), Ladder("third", 0, 9)});
