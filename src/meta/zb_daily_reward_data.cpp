@@ -3,6 +3,7 @@
 #include "core/save_batch.h"
 #include "core/zb_main_data.h"
 #include "core/zb_util.h"
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/maths.h"
 #include "services/mp_center.h"
@@ -130,7 +131,9 @@ void ZBDailyRewardData::BookClaim(int dayIndex, bool premium, DateTime now, Acti
 
 void ZBDailyRewardData::ScheduleNotification() const
 {
-    ZBMainData::file->userData.notifications.SetDailyRewardNotification(NextRefresh());
+    // The day is counted on the server's clock, and the device shows the notification by its own.
+    const TimeSpan wait = NextRefresh() - ZBBackend::CalculateServerTimeCached();
+    ZBMainData::file->userData.notifications.SetDailyRewardNotification(Clock::UtcNow() + wait);
 }
 
 } // namespace luminars

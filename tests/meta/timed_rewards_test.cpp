@@ -126,6 +126,14 @@ protected:
 
     static ZBDailyRewardData& Daily() { return Progress().dailyRewards; }
 
+    // How far the daily notification is from that moment on the device's clock. The server's time is read to the
+    // millisecond, so the device's moment may differ by less than one.
+    static double NoticeSecondsFrom(DateTime moment)
+    {
+        const auto when = NotificationTime("FREE REWARD AVAILABLE");
+        return when ? std::abs((*when - moment).TotalSeconds()) : std::numeric_limits<double>::infinity();
+    }
+
     static std::optional<Reason> Ask(int day, bool track)
     {
         std::optional<Reason> answer;
@@ -178,7 +186,19 @@ TEST_F(DailyRewardsTest, ALaggingTrackCatchesUpWithoutWaiting)
     EXPECT_TRUE(Claim(1, premiumTrack));
     EXPECT_EQ(Ask(2, premiumTrack), Reason::NeedToWait);
     EXPECT_EQ(Daily().NextRefresh(), refresh);
-    EXPECT_EQ(NotificationTime("FREE REWARD AVAILABLE"), refresh);
+    EXPECT_LT(NoticeSecondsFrom(refresh), 0.01);
+}
+
+// The day is counted on the server's clock, and the device shows the notification by its own.
+TEST_F(DailyRewardsTest, TheNotificationComesADayAfterTheClaimOnTheDevicesClock)
+{
+    ZBBackend::lastCachedServerTime = ZBBackend::lastCachedServerTime.AddHours(5);
+    const DateTime claimedOnDevice = Clock::UtcNow();
+    ASSERT_TRUE(Claim(0, freeTrack));
+    ASSERT_EQ((ZBBackend::CalculateServerTimeCached() - Clock::UtcNow()).TotalHours(), 5);
+
+    // The claim is kept to the second.
+    EXPECT_LT(NoticeSecondsFrom(claimedOnDevice.AddDays(1)), 1);
 }
 
 TEST_F(DailyRewardsTest, TheBackendRemembersAClaimThatTheSaveForgot)
