@@ -22,11 +22,13 @@ constexpr double secondsBetweenAsks = 10;
 
 struct State {
     int64_t second = 0;
-    std::optional<DateTime> runsPackAsked, battlepassAsked;
+    std::optional<DateTime> runsPackAsked, battlepassAsked, titleDataAsked;
     // Whether the next daily reward could be claimed at the last look.
     std::optional<bool> wasDayDue;
     // The day, by the server's time, whose news the game holds: the stories are of the week and the season.
     std::optional<int64_t> newsDay;
+    // The day whose title data the game holds. It announces the seasons and events of the next few weeks only.
+    std::optional<int64_t> titleDataDay;
 };
 
 State state;
@@ -40,6 +42,21 @@ bool IsTimeToAsk(std::optional<DateTime>& asked)
         return false;
     asked = now;
     return true;
+}
+
+// As a start does: the events on offer follow the new title data, and so do the seasons.
+void ReadTitleData(int64_t day)
+{
+    ZBBackend::GetAllData(
+        [day] {
+            state.titleDataDay = day;
+            if (!ZBMainData::file || !ZBMainData::isLoaded)
+                return;
+            ZBBackend::DownloadEventData();
+            ZBMainData::file->progressData.LoadEvent();
+            ZBMainData::file->progressData.battlepass.DownloadBattlepassData({});
+        },
+        {});
 }
 
 } // namespace
@@ -66,6 +83,11 @@ void Rollovers::Step()
         state.newsDay = day;
         ZBBackend::ReadTitleNews([] { ZBBackend::newsItems.clear(); });
     }
+    // The same new day may bring events and seasons to announce. This is asked again until it comes.
+    if (!state.titleDataDay)
+        state.titleDataDay = day;
+    else if (*state.titleDataDay != day && MPCenter::isLoggedIn && IsTimeToAsk(state.titleDataAsked))
+        ReadTitleData(day);
 
     if (progress.runsPackProgressData.IsSessionDue(now) && IsTimeToAsk(state.runsPackAsked))
         progress.runsPackProgressData.GetRefreshSession({});

@@ -195,6 +195,8 @@ void ZBBackend::GetAllData(Action onComplete, OnError onFail)
     const auto onResult = [=](const platform::TitleData& data) {
         titleData = data;
         state.hasTitleData = true;
+        // The seasons are read again from these at the next ask.
+        state.lastCachedBP = {};
         LoadServerLists();
         // The players have no built-in stand-ins, and without them every card of the club would stand for nobody.
         if (FindContent(KEY_CRICKETERSCSV) && cricketersFromServer.empty()) {

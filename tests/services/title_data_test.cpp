@@ -180,6 +180,20 @@ TEST_F(TitleDataTest, SeasonsAreCachedForAMinuteAndThenDeliveredOldAndNew)
     EXPECT_THAT(delivered, testing::ElementsAre("old", "old", "old", "new"));
 }
 
+// A game left open reads the title data again for the seasons that it announces since.
+TEST_F(TitleDataTest, NewTitleDataBringsItsSeasonsAtTheNextAskWithinTheMinute)
+{
+    content->titleData["bp"] = R"({"seasons":[{"id":"old"}]})";
+    ASSERT_TRUE(Connect());
+    std::vector<std::string> delivered;
+    const auto collect = [&](const ZBBattlepassEventInfo& info) { delivered.push_back(info.seasons.at(0).id); };
+    ZBBackend::GetCurrentBattlePasses(collect);
+    content->titleData["bp"] = R"({"seasons":[{"id":"new"}]})";
+    ASSERT_TRUE(LoadEverythingAndWait());
+    ZBBackend::GetCurrentBattlePasses(collect);
+    EXPECT_THAT(delivered, testing::ElementsAre("old", "old", "new"));
+}
+
 TEST_F(TitleDataTest, ReadNewsStaysReadThroughAFailedDownloadUntilItIsWithdrawn)
 {
     content->news = {{"A", R"({"title":"A","desc":"first"})"}, {"bad", "{"}, {"B", R"({"title":"B"})"}};
