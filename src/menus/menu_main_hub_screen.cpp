@@ -21,6 +21,7 @@
 #include "meta/zb_pack_slot_progress_data.h"
 #include "meta/zb_quickmatch_format.h"
 #include "meta/zb_series.h"
+#include "meta/zb_special_event_progress_data.h"
 #include "platform/platform.h"
 #include "services/zb_backend.h"
 #include "services/zb_server_settings.h"
@@ -391,6 +392,10 @@ void Menu_MainHubScreen::OpenHub()
     }));
     ZBDailyRewardData::OnNewDay.Subscribe(refresh, [this] { CheckDailyReward(); });
     ZBPackSlotProgressData::OnPackReady.Subscribe(refresh, [this] { ShowLeague(); });
+    ZBSpecialEventProgressData::OnLoaded.Subscribe(refresh, [this] {
+        ShowEvents();
+        eventsPanel->Refresh();
+    });
     // As a season ends or begins, or a quest session, under the player's eyes, the button follows.
     ZBBattlepassData::OnChanged.Subscribe(refresh, [this] {
         ShowBattlepass();

@@ -20,6 +20,7 @@
 #include "meta/zb_battlepass_progress.h"
 #include "meta/zb_pack.h"
 #include "meta/zb_quickmatch_format.h"
+#include "meta/zb_special_event_progress_data.h"
 #include "platform/platform.h"
 #include "services/zb_backend.h"
 #include "services/zb_server_settings.h"
@@ -316,6 +317,7 @@ void Menu_Season::OpenHub()
     }));
     // A new quest session, or a season that ends or begins, while the hub is open.
     ZBBattlepassData::OnChanged.Subscribe(refresh, [this] { ShowBattlepass(); });
+    ZBSpecialEventProgressData::OnLoaded.Subscribe(refresh, [this] { LoadSpecialEvent(); });
 }
 
 void Menu_Season::ShowClub()

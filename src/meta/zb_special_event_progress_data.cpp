@@ -33,6 +33,7 @@ void ZBSpecialEventProgressData::LoadEvent()
     }
     if (didRemove)
         ZBMainData::SaveFile();
+    OnLoaded.Raise();
 }
 
 EventPtr ZBSpecialEventProgressData::GetNextFutureEvent() const

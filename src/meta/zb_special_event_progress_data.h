@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/event.h"
 #include "engine/base/fields.h"
 
 #include <memory>
@@ -32,6 +33,9 @@ struct ZBSpecialEventProgress {
 class ZBSpecialEventProgressData {
 public:
     using EventPtr = std::shared_ptr<const ZBSpecialEvent>;
+
+    // The events on offer have been read again: whatever shows them looks again.
+    static inline Event<> OnLoaded;
 
     std::vector<std::shared_ptr<ZBSpecialEventProgress>> eventsProgresses;
     // The event whose record was opened last.

@@ -317,6 +317,12 @@ void UISpecialEventsPanel::Open()
     specialEventSpawner->Set();
 }
 
+void UISpecialEventsPanel::Refresh()
+{
+    if (IsActive())
+        specialEventSpawner->Set();
+}
+
 void UISpecialEventsPanel::Update()
 {
     if (!Menus().menuSystem->CurrentMenu()->isPopupMenu && ui::Interface::TakeBackKey())

@@ -90,6 +90,8 @@ public:
     UISpecialEventsPanel();
 
     void Open();
+    // Shows the events on offer afresh, while it is open.
+    void Refresh();
 
 private:
     void Update() override;
