@@ -30,31 +30,46 @@ ui::Piece<ui::Element> Tag(ui::Child mark, ui::Child figure, float textSize)
 ZBUITeam::ZBUITeam(Look look, float crestSize, std::string placeholder) : nameCleared(std::move(placeholder))
 {
     const bool isCrest = look == Look::Crest;
-    const float textSize = Clamp(crestSize * (look == Look::Column || isCrest ? 0.26f : 0.42f), 32, 72);
+    const bool isAside = look == Look::CrestAside;
+    const float textSize = Clamp(crestSize * (look == Look::Column || isCrest || isAside ? 0.26f : 0.42f), 32, 72);
     const float figureSize = std::max(30.0f, textSize * 0.85f);
     const Align align = look == Look::Row ? Align::Start : look == Look::RowReversed ? Align::End : Align::Center;
 
     auto crest = ui::Make<ZBLogoCreator>().Size(crestSize).BIND(logo);
     auto title = theme::Heading(nameCleared).TextSize(textSize, 24).AlignText(align).Plain().BIND(txtName);
-    auto figures = ui::Row(Tag(theme::Subheading("OVR")
-                                   .TextSize(std::max(26.0f, figureSize * 0.7f))
-                                   .Tint(color::quiet)
-                                   .Hidden(isCrest),
-                               theme::Subheading("-").TextSize(figureSize).Tint(color::gold).BIND(txtOvr), figureSize),
-                           Tag(ui::Icon("link", figureSize * 0.8f, color::good),
-                               theme::Subheading().TextSize(figureSize).Tint(color::good).BIND(txtChem), figureSize)
-                               .Hidden()
-                               .BIND(chemParent))
-                       .Gap(8)
-                       .Justify(align)
-                       .BIND(ratings);
+    auto rating =
+        Tag(theme::Subheading("OVR").TextSize(std::max(26.0f, figureSize * 0.7f)).Tint(color::quiet).Hidden(isCrest),
+            theme::Subheading("-").TextSize(figureSize).Tint(color::gold).BIND(txtOvr), figureSize);
+    auto chemistry = Tag(ui::Icon("link", figureSize * 0.8f, color::good),
+                         theme::Subheading().TextSize(figureSize).Tint(color::good).BIND(txtChem), figureSize)
+                         .Hidden()
+                         .BIND(chemParent);
 
     auto self = ui::Edit(*this);
     if (isCrest) {
-        self.Size(crestSize).Add(crest, title.Hidden(), figures.At(ui::anchor::bottomRight, {6, 6}));
-        // There is no room for it.
-        chemParent->SetParent(*txtName);
-    } else if (look == Look::Column) {
+        // The rating sits on one corner of the crest and the chemistry on the one across from it, so that even a
+        // small crest has room for both.
+        self.Size(crestSize).Add(
+            crest, title.Hidden(),
+            ui::Stack(rating.At(ui::anchor::bottomRight, {6, 6}), chemistry.At(ui::anchor::topLeft, {-6, -6}))
+                .Cover()
+                .IgnorePointer()
+                .BIND(ratings));
+        return;
+    }
+    if (isAside) {
+        self.Flow(ui::Flow::Row)
+            .Gap(crestSize / 7)
+            .Add(crest, title.Hidden(),
+                 ui::Column(std::move(rating), std::move(chemistry))
+                     .Gap(4)
+                     .Justify(Align::Center)
+                     .AlignItems(Align::Start)
+                     .BIND(ratings));
+        return;
+    }
+    auto figures = ui::Row(std::move(rating), std::move(chemistry)).Gap(8).Justify(align).BIND(ratings);
+    if (look == Look::Column) {
         self.Flow(ui::Flow::Column).Gap(6).Justify(Align::Center).Add(crest, title, figures);
     } else {
         self.Flow(ui::Flow::Row).Gap(crestSize / 7).Justify(align);
@@ -139,7 +154,7 @@ void SquadOverallChangeControl::ShowChange()
     const std::array labels{txtOvr, txtBat, txtBowl};
     for (int i = 0; i < Count(labels); ++i) {
         if (const int change = history[i] - before[i]; change != 0)
-            labels[i]->SetText((change > 0 ? "+" : "") + std::to_string(change), true, change > 0, false);
+            labels[i]->SetText((change > 0 ? "+" : "") + std::to_string(change), true, change > 0, change == 0);
     }
 }
 

@@ -17,8 +17,10 @@ public:
         // The crest at the left, or at the right, of the name.
         Row,
         RowReversed,
-        // The crest, with the rating on its corner.
+        // The crest, with the rating on its corner and the chemistry on the one across from it.
         Crest,
+        // The crest, with the rating over the chemistry beside it: a small badge for a corner of a screen.
+        CrestAside,
     };
 
     // The text grows with the crest. Until it is set, it shows the placeholder and no crest.

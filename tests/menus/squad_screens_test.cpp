@@ -309,6 +309,28 @@ TEST_F(SquadScreens, TheLaterTutorialStepsLeadThroughTheScreen)
     EXPECT_FALSE(IsOn(Menu_MySquadXI));
 }
 
+TEST_F(SquadScreens, ATeamUpgradeWithoutTheCashChangesNothingAndFlashesThePrice)
+{
+    Menus().GoToTeamCollection();
+    Tap({"#teamCard/\"India\""});
+    const auto shard = Progress().teamShardProgress.FindShard("Team_WC15_India");
+    ASSERT_TRUE(shard->HasEnoughShardsToUpgrade());
+    const int cost = shard->GetUpgradeCost();
+    const ZBTeamShard before = *shard;
+    User().Subtract(CurrencyType::CR, Cash() - (cost - 1));
+
+    Tap({"#btnUpgrade", "#btnUpgrade"});
+    auto* price = dynamic_cast<ui::Label*>(Menus().menuSystem->CurrentMenu()->Find("txtCurrencyAmount"));
+    ASSERT_NE(price, nullptr);
+    EXPECT_NE(price->GetColor(), theme::color::onBright) << "the price flashes";
+    robot.Wait(3);
+    EXPECT_EQ(price->GetColor(), theme::color::onBright);
+    EXPECT_FALSE(IsOn(Menu_GoldBuy));
+    EXPECT_EQ(Cash(), cost - 1);
+    EXPECT_EQ(shard->upgradeLevel, before.upgradeLevel);
+    EXPECT_EQ(shard->count, before.count);
+}
+
 TEST_F(SquadScreens, TheTeamsOfferedForAMatchAreThoseThatItNames)
 {
     std::string picked;

@@ -165,6 +165,38 @@ TEST_F(Widgets, OnlyARatingThatMovedShowsAChange)
     EXPECT_EQ(TextOf(*ratings.Items().at(0), "txtRating"), std::to_string(Squad().GetOvr()));
 }
 
+// Every look of the badge shows the chemistry once it counts, and puts it away while it is 0.
+TEST_F(Widgets, EveryBadgeShowsChemistryExactlyWhenThereIsSome)
+{
+    using Look = ZBUITeam::Look;
+    auto& sheet = Show(ui::Row().Gap(60));
+    std::vector<ZBUITeam*> badges;
+    for (const auto& [look, size] : {std::pair{Look::Column, 150.0f},
+                                     {Look::Row, 96.0f},
+                                     {Look::RowReversed, 96.0f},
+                                     {Look::Crest, 80.0f},
+                                     {Look::Crest, 170.0f},
+                                     {Look::Crest, 260.0f}})
+        badges.push_back(&sheet.Add(ui::Make<ZBUITeam>(look, size)));
+
+    Progress().trophiesProgress.points = ZBTrophiesProgressData::GetXP(3);
+    const int chemistry = Squad().GetTeam(true)->GetChemistry();
+    ASSERT_GT(chemistry, 0);
+    for (ZBUITeam* badge : badges) {
+        badge->Set(Squad());
+        EXPECT_EQ(TextOf(*badge, "txtChem"), std::to_string(chemistry));
+        EXPECT_EQ(TextOf(*badge, "txtOvr"), std::to_string(Squad().GetOvr()));
+    }
+    ExpectTidy("badges_with_chemistry");
+
+    Progress().trophiesProgress.points = 0;
+    for (ZBUITeam* badge : badges) {
+        badge->Set(Squad());
+        EXPECT_EQ(Shown(*badge, "chemParent"), nullptr);
+        EXPECT_EQ(badge->txtChem->GetText(), "0");
+    }
+}
+
 TEST_F(Widgets, UnlockingASeriesPaysOnceAndBeforeTheAnimationEnds)
 {
     const ZBSeries series = UnlockableSeries();

@@ -207,7 +207,7 @@ UIPvpScorebox::UIPvpScorebox(Side side)
             .At(isMine ? ui::anchor::bottomLeft : ui::anchor::bottomRight)
             .Margin({theme::margin, barMargin})
             .BIND(parent)
-            .Add(ui::Make<ZBUITeam>(ZBUITeam::Look::Crest, 100).AlignSelf(Align::Center).BIND(team),
+            .Add(ui::Make<ZBUITeam>(ZBUITeam::Look::CrestAside, 100).AlignSelf(Align::Center).BIND(team),
                  ui::Column(ui::Row(theme::Subheading().Plain().BIND(txtPlayername),
                                     ui::Picture(art::picture::goldCup).Size(34),
                                     theme::Caption().Tint(color::text).OneLine().BIND(txtTrophies))

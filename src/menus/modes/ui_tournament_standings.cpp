@@ -116,7 +116,7 @@ UITournamentMatch::UITournamentMatch(Look look)
     auto self = ui::Edit(*this);
     self.Box({.color = basic, .radius = 14, .outline = color::outline, .outlineWidth = 2});
     if (look == Look::Strip) {
-        const auto crest = [] { return ui::Make<ZBUITeam>(ZBUITeam::Look::Crest, 80); };
+        const auto crest = [] { return ui::Make<ZBUITeam>(ZBUITeam::Look::CrestAside, 80); };
         self.Flow(ui::Flow::Row).Gap(8).Padding({16, 14});
         self.Add(crest().BIND(teamA), theme::Heading("V").CenterText().Width(44).BIND(txtVersus), crest().BIND(teamB));
         return;

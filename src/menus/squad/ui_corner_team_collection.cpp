@@ -29,10 +29,11 @@ UICornerTeamCollection::UICornerTeamCollection()
         .Flow(ui::Flow::Row)
         .Gap(theme::smallGap)
         .Height(height)
-        .Add(ui::Tappable(ui::Make<ZBUITeam>(ZBUITeam::Look::Crest, crestSize).BIND(team),
+        .Add(ui::Tappable(ui::Make<ZBUITeam>(ZBUITeam::Look::CrestAside, crestSize).BIND(team),
                           theme::Badge().Hidden().BIND(attentionTeam))
                  .Flow(ui::Flow::Row)
-                 .Padding({8, 0})
+                 // Room for the mark, clear of the figures.
+                 .Padding({8, 0, 32, 0})
                  .Box(theme::PanelBox())
                  .OnClick([] { Menus().GoToTeamCollection(); })
                  .BIND(btnClick),
@@ -53,17 +54,17 @@ void UICornerTeamCollection::OnEnable()
 
 void UICornerTeamCollection::Refresh()
 {
-    // Without the runs pack the whole corner stands aside, and its meter leads nowhere.
-    const bool hasRunsPack = ZBServerSettings::GetBool(ZBServerSettings::RUNSPACK_ACTIVE);
-    SetActive(hasRunsPack);
-    runsPack->onClick.Clear();
-    if (!hasRunsPack)
-        return;
-
     ZBProgressData& progress = ZBMainData::file->progressData;
     attentionTeam->SetActive(progress.teamShardProgress.CanTeamBeUpgraded());
     attentionRunsPack->SetActive(progress.runsPackProgressData.CanRedeemPack());
     team->Set(*ZBMainData::file->mySquad.GetTeam(true));
+
+    // Without the runs pack its meter stands aside and leads nowhere; the rest of the corner stays.
+    const bool hasRunsPack = ZBServerSettings::GetBool(ZBServerSettings::RUNSPACK_ACTIVE);
+    runsPack->SetActive(hasRunsPack);
+    runsPack->onClick.Clear();
+    if (!hasRunsPack)
+        return;
     runsPack->Setup();
     runsPack->SetOnClick(OpenRunsPack);
 }

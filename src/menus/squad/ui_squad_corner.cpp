@@ -20,8 +20,10 @@ UISquadCorner::UISquadCorner(bool attentionForSquadUpgrade) : attentionForSquadU
         .Flow(ui::Flow::Row)
         .Gap(theme::smallGap)
         .Height(height)
-        .Add(plate(ui::Make<ZBUITeam>(ZBUITeam::Look::Crest, crestSize).BIND(team),
+        .Add(plate(ui::Make<ZBUITeam>(ZBUITeam::Look::CrestAside, crestSize).BIND(team),
                    theme::Badge().Hidden().BIND(attention))
+                 // Room for the mark, clear of the figures.
+                 .Padding({8, 0, 32, 0})
                  .OnClick([] { Menus().GoToMySquad(); })
                  .BIND(btnClick),
              plate(ui::Make<UICurrencyButton>(UICurrencyButton::Look::Disc).IgnorePointer().BIND(currencyLevel),
