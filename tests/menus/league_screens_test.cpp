@@ -1,3 +1,6 @@
+#include "data/sheet_trophies.h"
+#include "engine/base/clock.h"
+#include "match/zb_match_tracker.h"
 #include "menus/match_difficulty_select_event.h"
 #include "menus/modes/ui_trophies_hub.h"
 #include "menus/social_widgets.h"
@@ -198,6 +201,32 @@ TEST_F(LeagueScreens, TheDifficultyPickerAnswersOnceAndRemembers)
         Progress().lastDifficulty = Difficulty::Hard;
         Menus().menuSystem->ClosePopupMenu(false);
     }
+}
+
+// A pick that could not start the match leaves the picker open. The next pick meets a side made for its own
+// difficulty, not the one made for the pick before.
+TEST_F(LeagueScreens, ASecondPickMeetsTheOpponentOfItsOwnDifficulty)
+{
+    Start("training-club");
+    OpenSeasons(robot, "#trophies/#btnPlay");
+    ASSERT_TRUE(robot.Tap("#buttons[2]/\"Hard\""));
+    ASSERT_TRUE(robot.Until([] { return Robot::Sees("\"A player has no contracts remaining\""); }));
+    ASSERT_TRUE(robot.Tap("#btnDecline"));
+    // The free renewal comes while the picker is open.
+    Clock::Skip(TimeSpan::FromMinutes(11));
+    robot.Wait(2);
+    ASSERT_TRUE(robot.Tap("#buttons[0]/\"Easy\""));
+    ASSERT_TRUE(robot.Until([] { return IsOn(Menu_PopupMatchDetails_TrophyLeagues); }));
+
+    const MatchDataPtr played = ZBMatchTracker::currentMatchTrackerData.matchData;
+    ASSERT_TRUE(played);
+    EXPECT_EQ(played->difficulty, Difficulty::Easy);
+    const auto& league = ZBData::trophies.Clamped(League().Level());
+    const int easy = played->opponentOverall + league.overallIncreaseEasy;
+    const int hard = played->opponentOverall + league.overallIncreaseHard;
+    // The side's own players, not the overall that the match gives it.
+    const int met = ZBTeam::GetOvr(played->GetOpponentTeam()->cricketerModifieds);
+    EXPECT_LT(std::abs(met - easy), std::abs(met - hard)) << "met " << met << ", easy " << easy << ", hard " << hard;
 }
 
 TEST_F(LeagueScreens, AFailedSocialSignInLeavesTheAccountUnlinked)

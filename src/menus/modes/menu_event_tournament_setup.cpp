@@ -6,6 +6,7 @@
 #include "menus/modes/event_theming.h"
 #include "menus/modes/ui_tournament_item.h"
 #include "menus/squad/ui_battlepass_button.h"
+#include "meta/zb_battlepass_data.h"
 #include "meta/zb_pack.h"
 #include "meta/zb_special_event.h"
 #include "services/zb_backend.h"
@@ -31,11 +32,13 @@ public:
     std::optional<ScreenType> PreviousScreenFallback() const override { return ScreenType::Menu_Season; }
 
 private:
+    void OnEnable() override;
     ui::Child BuildRules();
     ui::Child BuildPrize();
 
     SpecialEventPtr FindEvent() const;
     void FinishOpening();
+    void ShowBattlepass();
     void Refresh();
     void ShowPackInRotation();
     void DoAfterMatchThings(MatchPtr match);
@@ -131,12 +134,27 @@ void Menu_EventTournamentSetup::FinishOpening()
     currentEvent = FindEvent();
     if (currentEvent) {
         MenuGroup::Open();
-        btnBattlepass->Set(Progress().battlepass.GetCurrentProgress(), {});
+        ShowBattlepass();
     }
     if (currentEvent || !lastPlayedMatch)
         Refresh();
     if (lastPlayedMatch)
         DoAfterMatchThings(lastPlayedMatch);
+}
+
+// A season may end and the next begin while the screen is open.
+void Menu_EventTournamentSetup::OnEnable()
+{
+    MenuGroup::OnEnable();
+    ZBBattlepassData::OnChanged.Subscribe(whileEnabled, [this] {
+        if (currentEvent)
+            ShowBattlepass();
+    });
+}
+
+void Menu_EventTournamentSetup::ShowBattlepass()
+{
+    btnBattlepass->Set(Progress().battlepass.GetCurrentProgress(), {});
 }
 
 void Menu_EventTournamentSetup::Refresh()

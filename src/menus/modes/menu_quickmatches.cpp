@@ -16,6 +16,7 @@
 #include "menus/squad/ui_battlepass_button.h"
 #include "menus/squad/ui_event_currency_purchase_panel.h"
 #include "meta/find_pointer.h"
+#include "meta/zb_battlepass_data.h"
 #include "meta/zb_special_event.h"
 #include "services/mp_center.h"
 #include "services/zb_analytics.h"
@@ -212,6 +213,11 @@ void Menu_Quickmatches::OnEnable()
                 if (IsOpen())
                     ShowBattlepass();
             });
+    });
+    // So can the end of the season and the start of the next.
+    ZBBattlepassData::OnChanged.Subscribe(whileEnabled, [this] {
+        if (IsOpen())
+            ShowBattlepass();
     });
 }
 

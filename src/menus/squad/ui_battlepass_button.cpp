@@ -40,12 +40,26 @@ UIBattlepassButton::UIBattlepassButton(Look look) : look(look)
             .Gap(6)
             .Justify(Align::Center);
 
+    // In the last days the time left is told in red, at the top of the button, or in place of the poster's own timer.
+    auto ending = ui::Row(ui::Make<UITimerLabel>(UITimerLabel::Look::Chip, isPoster ? "Ends in" : "")
+                              .Height(isPoster ? 52 : 40)
+                              .BIND(seasonEndingTime))
+                      .Justify(Align::Center);
+    seasonEndingTime->box.color = color::deep;
+    ui::Edit(*seasonEndingTime->txtTimer).TextSize(isPoster ? 36 : 30).Tint(color::danger);
+
     auto& tile = Add(theme::Tile(theme::Hue::Purple).Padding(0).Flow(ui::Flow::Stack).Hidden().BIND(button));
     tile.Add(ui::Picture().Fit(ui::Fit::Cover).Cover().Margin(2).BIND(scenery)).cornerRadius = theme::radius - 2;
     if (isPoster) {
+        seasonEndingTime->box.outline = color::danger;
+        seasonEndingTime->box.outlineWidth = 3;
         tile.Add(ui::Column(ui::Stack(theme::Glow(color::text).Cover(), ui::Picture().Cover().BIND(logo)).Grow(),
                             standing,
-                            ui::Make<UITimerLabel>(UITimerLabel::Look::Chip, "Ends in").BIND(standardSeasonTimer))
+                            ui::Stack(ui::Make<UITimerLabel>(UITimerLabel::Look::Chip, "Ends in")
+                                          .At(ui::anchor::center)
+                                          .BIND(standardSeasonTimer),
+                                      ending.Cover().BIND(seasonEnding))
+                                .Height(52))
                      .Padding({theme::gap, theme::panelPadding}));
     } else {
         // The bar and the numbers lie right over it here.
@@ -57,11 +71,10 @@ UIBattlepassButton::UIBattlepassButton(Look look) : look(look)
             line.Add(ui::Make<UIPackItem>(UIPackItem::Look::Icon).Size(92, 128).BIND(rewardImage));
     }
 
-    auto ending = ui::Row(ui::Make<UITimerLabel>(UITimerLabel::Look::Chip).Height(40).BIND(seasonEndingTime));
-    seasonEndingTime->box.color = color::deep;
-    ui::Edit(*seasonEndingTime->txtTimer).TextSize(30).Tint(color::danger);
+    if (!isPoster)
+        tile.Add(ending.CenterOn(ui::anchor::top).BIND(seasonEnding));
     ui::Edit(tile).Add(
-        ending.CenterOn(ui::anchor::top).BIND(seasonEnding), theme::Badge().BIND(claimAvailable),
+        theme::Badge().BIND(claimAvailable),
         theme::IconDisc("task_alt", color::good, 48).CenterOn(ui::anchor::topLeft, {10, 10}).BIND(questClaimable));
 }
 
@@ -96,13 +109,29 @@ void UIBattlepassButton::Set(std::shared_ptr<ZBBattlepassProgress> progress, Act
     ShowStanding(*progress);
     animateReady = ui::Pulse(*logo, 0.04f, 2.4f);
 
-    const DateTime end = progress->season.GetEndTime();
-    // The poster shows the time left all through the season.
-    seasonEnding->SetActive(!standardSeasonTimer && end < Clock::UtcNow().AddDays(daysOfEndingNotice));
-    if (seasonEnding->IsActive())
-        seasonEndingTime->SetTimeExpire(end);
-    if (standardSeasonTimer)
-        standardSeasonTimer->SetTimeExpire(end);
+    seasonEnd = progress->season.GetEndTime();
+    ShowSeasonEnd();
+}
+
+void UIBattlepassButton::ShowSeasonEnd()
+{
+    isEndingSoon = seasonEnd < Clock::UtcNow().AddDays(daysOfEndingNotice);
+    seasonEnding->SetActive(isEndingSoon);
+    if (isEndingSoon)
+        seasonEndingTime->SetTimeExpire(seasonEnd);
+    if (!standardSeasonTimer)
+        return;
+    standardSeasonTimer->SetTimeExpire(seasonEnd);
+    // One countdown at a time: the red one stands in its place.
+    if (isEndingSoon)
+        standardSeasonTimer->SetActive(false);
+}
+
+// The last days may begin while the button is on screen.
+void UIBattlepassButton::Update()
+{
+    if (!isEndingSoon && button->IsActive() && seasonEnd < Clock::UtcNow().AddDays(daysOfEndingNotice))
+        ShowSeasonEnd();
 }
 
 void UIBattlepassButton::ShowArt(const ZBBattlepassProgress& progress)

@@ -37,6 +37,8 @@ public:
 
 private:
     void OnEnable() override;
+    void Update() override;
+    void ShowSeasonEnd();
     void ShowArt(const ZBBattlepassProgress& progress);
     void ShowStanding(ZBBattlepassProgress& progress);
 
@@ -47,6 +49,9 @@ private:
     Handle<UIPackItem> rewardImage;
     Handle<UITimerLabel> standardSeasonTimer;
     Tween animateReady;
+    DateTime seasonEnd;
+    // The season ends within a few days, and the button says so.
+    bool isEndingSoon = false;
 };
 
 } // namespace luminars
