@@ -381,8 +381,10 @@ TEST_F(CrowdListeningTest, TheCrowdAnswersEachBallAsMuchAsItDeserves)
     expect(least(dotOrMiss) > 2.5, "a dot or a miss lifts the crowd 2.5 dB");
     expect(least(runs) > most(dotOrMiss) + 1.5, "runs lift it 1.5 dB more than a dot or a miss");
     expect(least(four) > most(runs) + 1.5, "a four lifts it 1.5 dB more than runs");
-    expect(least(four) > most(dotOrMiss) + 6, "a four lifts it 6 dB more than a dot or a miss");
-    expect(least(sixOrWicket) > most(four), "a six or a wicket lifts it more than a four");
+    // Steps that a listener hears, not only a meter: a four well over 6 dB above a dot, and a six or a wicket clearly
+    // over a four, since a difference of a decibel or less between two cheers goes unnoticed.
+    expect(least(four) > most(dotOrMiss) + 6.5, "a four lifts it 6.5 dB more than a dot or a miss");
+    expect(least(sixOrWicket) > most(four) + 1.5, "a six or a wicket lifts it 1.5 dB more than a four");
     EXPECT_THAT(broken, IsEmpty()) << heard;
     EXPECT_LT(Peak(recording.Mix([](const Recording::Cue&) { return true; })), audio::Limiter::ceiling);
 }
