@@ -178,7 +178,7 @@ TEST_F(ListeningTest, TheMusicAndTheCrowdNeverFallSilentOrStopDeadAndTheCrowdAns
     EXPECT_GT(Level(bed, matchStart + 2, matchStart + 40), -26);
     int answers = 0;
     for (const Recording::Cue& cue : recording.Cues()) {
-        if (cue.name == "Boundary" || cue.name == "CrowdApplause" || cue.name == "CrowdSettle" ||
+        if (cue.name == "Boundary" || cue.name == "Six" || cue.name == "CrowdApplause" || cue.name == "CrowdSettle" ||
             cue.name == "CrowdWicket") {
             ++answers;
             EXPECT_GT(Lift(recording, cue, bed), 2.5) << cue.name << " at " << cue.start << " s";
@@ -224,7 +224,7 @@ TEST_F(ListeningTest, TheMusicAndTheCrowdNeverFallSilentOrStopDeadAndTheCrowdAns
                                         [&](const Recording::Cue& cue) {
                                             const bool isCrowd =
                                                 (cue.name.starts_with("Crowd") && cue.name != "CrowdLoop") ||
-                                                cue.name == "Boundary";
+                                                cue.name == "Boundary" || cue.name == "Six";
                                             return isCrowd && cue.start > runUps[ball] && cue.start < runUps[ball + 1];
                                         }))
             << "ball " << ball + 1 << " at " << runUps[ball] << " s";
@@ -348,18 +348,20 @@ TEST_F(CrowdListeningTest, TheCrowdAnswersEachBallAsMuchAsItDeserves)
     for (const drive::Skill skill : {drive::Skill::novice, drive::Skill::idle, drive::Skill::perfect,
                                      drive::Skill::good, drive::Skill::idle, drive::Skill::novice})
         ASSERT_TRUE(Bat(skill, 7));
-    // A miss is hard to come by on purpose, so the batter's word for one is given, between balls.
+    // A miss is hard to come by on purpose, so the batter's word for one is given, between balls, once the answer to
+    // the last ball has had its say, so that the two are not heard, or told, as one.
     for (int miss = 0; miss < 2; ++miss) {
-        ZBGameBatter::OnMissedBall.Raise();
         robot.Wait(3);
+        ZBGameBatter::OnMissedBall.Raise();
     }
+    robot.Wait(3);
 
     const std::vector<float> bed = recording.Mix([](const Recording::Cue& cue) { return cue.name == "CrowdLoop"; });
     std::vector<double> lifts[4];
     std::string heard;
     for (const Recording::Cue& cue : recording.Cues()) {
-        const bool isAnswer = cue.name == "Boundary" || cue.name == "CrowdApplause" || cue.name == "CrowdSettle" ||
-                              cue.name == "CrowdGroan" || cue.name == "CrowdWicket";
+        const bool isAnswer = cue.name == "Boundary" || cue.name == "Six" || cue.name == "CrowdApplause" ||
+                              cue.name == "CrowdSettle" || cue.name == "CrowdGroan" || cue.name == "CrowdWicket";
         const auto ball =
             std::ranges::find_if(balls, [&](const auto& ball) { return std::abs(ball.first - cue.start) < 0.01; });
         if (!isAnswer || ball == balls.end() || cue.start + cue.sound->Length() > recording.Seconds())
