@@ -349,12 +349,16 @@ TEST_F(CrowdListeningTest, TheCrowdAnswersEachBallAsMuchAsItDeserves)
                                      drive::Skill::good, drive::Skill::idle, drive::Skill::novice})
         ASSERT_TRUE(Bat(skill, 7));
     // A miss is hard to come by on purpose, so the batter's word for one is given, between balls, once the answer to
-    // the last ball has had its say, so that the two are not heard, or told, as one.
+    // the last ball has had its say, so that the two are not heard, or told, as one. So is a catch, which these
+    // batters seldom offer: the crowd goes up over the slap of the ball in the catcher's hands.
     for (int miss = 0; miss < 2; ++miss) {
         robot.Wait(3);
         ZBGameBatter::OnMissedBall.Raise();
     }
     robot.Wait(3);
+    ZBGameControl::OnEventCaught.Raise();
+    ZBGameControl::OnEventOut.Raise({ZBBatter::HowOut::Caught});
+    robot.Wait(5);
 
     const std::vector<float> bed = recording.Mix([](const Recording::Cue& cue) { return cue.name == "CrowdLoop"; });
     std::vector<double> lifts[4];
