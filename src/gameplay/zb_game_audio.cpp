@@ -17,8 +17,6 @@ constexpr int mostRunsWithoutBoundary = 3;
 constexpr int six = 6;
 // For a single: each run more is clearly heard.
 constexpr float quietestApplause = 0.8f;
-// A four is cheered well, and a six even more.
-constexpr float fourCheer = 0.86f;
 // A ball that comes down this fast, or faster, lands at the bounce's full level; a gentler one, down to the quietest.
 constexpr float hardLandingSpeed = 5;
 constexpr float quietestBounce = 0.6f;
@@ -56,8 +54,8 @@ void ZBGameAudio::OnAttach()
 {
     current = this;
     for (const Sfx sfx : {Sfx::MatchIntro, Sfx::CrowdLoop, Sfx::RunUp, Sfx::Bounce, Sfx::BatSoft, Sfx::BatHard,
-                          Sfx::CrowdRoar, Sfx::Boundary, Sfx::Stumps, Sfx::Catch, Sfx::CrowdWicket, Sfx::CrowdGroan,
-                          Sfx::CrowdApplause, Sfx::CrowdSettle, Sfx::Victory, Sfx::Defeat})
+                          Sfx::CrowdRoar, Sfx::Boundary, Sfx::Six, Sfx::Stumps, Sfx::Catch, Sfx::CrowdWicket,
+                          Sfx::CrowdGroan, Sfx::CrowdApplause, Sfx::CrowdSettle, Sfx::Victory, Sfx::Defeat})
         Source(sfx);
     // The crowd starts, and starts again, whenever the sound is switched on.
     audio::AudioSource& crowdLoop = Source(Sfx::CrowdLoop);
@@ -106,7 +104,7 @@ void ZBGameAudio::Runs(int runs)
 {
     if (runs > mostRunsWithoutBoundary) {
         RaiseCrowd();
-        Answer(Sfx::Boundary, runs >= six ? 1 : fourCheer);
+        Answer(runs >= six ? Sfx::Six : Sfx::Boundary);
     } else if (runs == 0) {
         Answer(Sfx::CrowdSettle);
     } else {
@@ -119,8 +117,10 @@ void ZBGameAudio::Runs(int runs)
 void ZBGameAudio::Answer(Sfx sfx, float share)
 {
     audio::AudioSource& answer = Source(sfx);
-    // The answer before, if it still rings, is not turned up or down.
+    // The answer before, if it still rings, is not turned up or down. The cheer that went up with a clean hit gives way
+    // to the answer, which says what came of it.
     answer.Stop();
+    Source(Sfx::CrowdRoar).Stop();
     answer.SetVolume(share * CrowdVolume() / crowdVolumeHighest);
     answer.Play();
 }

@@ -178,7 +178,7 @@ TEST_F(ListeningTest, TheMusicAndTheCrowdNeverFallSilentOrStopDeadAndTheCrowdAns
     EXPECT_GT(Level(bed, matchStart + 2, matchStart + 40), -26);
     int answers = 0;
     for (const Recording::Cue& cue : recording.Cues()) {
-        if (cue.name == "Boundary" || cue.name == "CrowdApplause" || cue.name == "CrowdSettle" ||
+        if (cue.name == "Boundary" || cue.name == "Six" || cue.name == "CrowdApplause" || cue.name == "CrowdSettle" ||
             cue.name == "CrowdWicket") {
             ++answers;
             EXPECT_GT(Lift(recording, cue, bed), 2.5) << cue.name << " at " << cue.start << " s";
@@ -224,7 +224,7 @@ TEST_F(ListeningTest, TheMusicAndTheCrowdNeverFallSilentOrStopDeadAndTheCrowdAns
                                         [&](const Recording::Cue& cue) {
                                             const bool isCrowd =
                                                 (cue.name.starts_with("Crowd") && cue.name != "CrowdLoop") ||
-                                                cue.name == "Boundary";
+                                                cue.name == "Boundary" || cue.name == "Six";
                                             return isCrowd && cue.start > runUps[ball] && cue.start < runUps[ball + 1];
                                         }))
             << "ball " << ball + 1 << " at " << runUps[ball] << " s";
@@ -348,18 +348,24 @@ TEST_F(CrowdListeningTest, TheCrowdAnswersEachBallAsMuchAsItDeserves)
     for (const drive::Skill skill : {drive::Skill::novice, drive::Skill::idle, drive::Skill::perfect,
                                      drive::Skill::good, drive::Skill::idle, drive::Skill::novice})
         ASSERT_TRUE(Bat(skill, 7));
-    // A miss is hard to come by on purpose, so the batter's word for one is given, between balls.
+    // A miss is hard to come by on purpose, so the batter's word for one is given, between balls, once the answer to
+    // the last ball has had its say, so that the two are not heard, or told, as one. So is a catch, which these
+    // batters seldom offer: the crowd goes up over the slap of the ball in the catcher's hands.
     for (int miss = 0; miss < 2; ++miss) {
-        ZBGameBatter::OnMissedBall.Raise();
         robot.Wait(3);
+        ZBGameBatter::OnMissedBall.Raise();
     }
+    robot.Wait(3);
+    ZBGameControl::OnEventCaught.Raise();
+    ZBGameControl::OnEventOut.Raise({ZBBatter::HowOut::Caught});
+    robot.Wait(5);
 
     const std::vector<float> bed = recording.Mix([](const Recording::Cue& cue) { return cue.name == "CrowdLoop"; });
     std::vector<double> lifts[4];
     std::string heard;
     for (const Recording::Cue& cue : recording.Cues()) {
-        const bool isAnswer = cue.name == "Boundary" || cue.name == "CrowdApplause" || cue.name == "CrowdSettle" ||
-                              cue.name == "CrowdGroan" || cue.name == "CrowdWicket";
+        const bool isAnswer = cue.name == "Boundary" || cue.name == "Six" || cue.name == "CrowdApplause" ||
+                              cue.name == "CrowdSettle" || cue.name == "CrowdGroan" || cue.name == "CrowdWicket";
         const auto ball =
             std::ranges::find_if(balls, [&](const auto& ball) { return std::abs(ball.first - cue.start) < 0.01; });
         if (!isAnswer || ball == balls.end() || cue.start + cue.sound->Length() > recording.Seconds())
@@ -381,8 +387,10 @@ TEST_F(CrowdListeningTest, TheCrowdAnswersEachBallAsMuchAsItDeserves)
     expect(least(dotOrMiss) > 2.5, "a dot or a miss lifts the crowd 2.5 dB");
     expect(least(runs) > most(dotOrMiss) + 1.5, "runs lift it 1.5 dB more than a dot or a miss");
     expect(least(four) > most(runs) + 1.5, "a four lifts it 1.5 dB more than runs");
-    expect(least(four) > most(dotOrMiss) + 6, "a four lifts it 6 dB more than a dot or a miss");
-    expect(least(sixOrWicket) > most(four), "a six or a wicket lifts it more than a four");
+    // Steps that a listener hears, not only a meter: a four well over 6 dB above a dot, and a six or a wicket clearly
+    // over a four, since a difference of a decibel or less between two cheers goes unnoticed.
+    expect(least(four) > most(dotOrMiss) + 6.5, "a four lifts it 6.5 dB more than a dot or a miss");
+    expect(least(sixOrWicket) > most(four) + 1.5, "a six or a wicket lifts it 1.5 dB more than a four");
     EXPECT_THAT(broken, IsEmpty()) << heard;
     EXPECT_LT(Peak(recording.Mix([](const Recording::Cue&) { return true; })), audio::Limiter::ceiling);
 }

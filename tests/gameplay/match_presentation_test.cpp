@@ -18,8 +18,10 @@ namespace luminars {
 namespace {
 
 using audio::Mixer;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::UnorderedElementsAre;
 using HowOut = ZBBatter::HowOut;
 
@@ -61,9 +63,33 @@ TEST_F(MatchPresentationTest, EachEventHasItsSoundAndTheCrowdRises)
     EXPECT_THAT(out(HowOut::Bowled), ElementsAre("Stumps", "CrowdWicket"));
     EXPECT_THAT(out(HowOut::RunOut), ElementsAre("CrowdWicket"));
     EXPECT_FLOAT_EQ(audio.CrowdVolume(), 0.88f);
-    for (int i = 0; i < 3; ++i)
+    // A six has a bigger answer of its own.
+    EXPECT_THAT(runs(6), ElementsAre("Six"));
+    for (int i = 0; i < 2; ++i)
         runs(6);
     EXPECT_FLOAT_EQ(audio.CrowdVolume(), 1);
+}
+
+// The cheer that goes up with a clean hit gives way to the crowd's answer to what came of it, so that the two never
+// add up to more than the answer alone.
+TEST_F(MatchPresentationTest, TheCheerForACleanHitGivesWayToTheAnswer)
+{
+    ZBGameAudio::AddTo(Scenes::Root());
+    ZBGameAudio::ToggleMute(false);
+    for (const int score : {0, 2, 4, 6}) {
+        SCOPED_TRACE(score);
+        ZBGameBatter::OnHitBall.Raise({.isLofted = true, .hitTiming = HitTiming::Perfect});
+        Scenes::Step(60);
+        EXPECT_THAT(Mixer::Audible(), Contains("CrowdRoar"));
+        ZBGameControl::OnEventRuns.Raise({score});
+        Scenes::Step(60);
+        EXPECT_THAT(Mixer::Audible(), Not(Contains("CrowdRoar")));
+    }
+    ZBGameBatter::OnHitBall.Raise({.isLofted = true, .hitTiming = HitTiming::Perfect});
+    Scenes::Step(60);
+    ZBGameControl::OnEventCaught.Raise();
+    Scenes::Step(60);
+    EXPECT_THAT(Mixer::Audible(), Not(Contains("CrowdRoar")));
 }
 
 TEST_F(MatchPresentationTest, MutingStopsEverythingAndOnlyTheCrowdComesBack)

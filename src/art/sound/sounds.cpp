@@ -139,14 +139,19 @@ void CrowdRoar(Track& t)
     t.Reverberate(0.7f, 1.5f);
 }
 
-// A beat after the stumps are hit, or the ball is held, the whole ground goes up.
+// A beat after the stumps are hit, or the ball is held, once their clatter or the catcher's sting has passed, the whole
+// ground goes up at once, and stays up a while further off. The burst is over before the next run-up, which a batter
+// who is quick to the crease soon brings.
 void CrowdWicket(Track& t)
 {
-    t.Shout({0.15f, 0.9f}, eh, 0.2f, 1.3f, 1.05f);
-    t.Shout({0.35f}, ah, 0.5f, 2.85f, 0.85f);
-    t.Applause({0.65f, 0.8f}, 2.9f, 480);
-    t.Whistle({1.2f, 0.09f, -0.6f}, {2000, 2700}, 0.4f);
-    t.Reverberate(0.7f, 1.5f);
+    constexpr float up = 0.9f;
+    constexpr float burst = 0.55f;
+    t.Shout({up}, ah, 0.2f, burst, 0.86f);
+    t.Shout({up + 0.05f, 0.8f}, eh, 0.25f, burst - 0.05f, 1.05f);
+    t.Applause({up + 0.05f, 0.9f}, burst, 500);
+    t.Whistle({up + 0.4f, 0.09f, -0.6f}, {2000, 2700}, 0.4f);
+    t.Shout({up + 0.4f, 0.01f}, ah, 0.5f, 2.2f, 0.9f);
+    t.Reverberate(0.5f, 0.8f);
 }
 
 void CrowdGroan(Track& t)
@@ -181,7 +186,7 @@ void FinalChord(Track& t, float time, float seconds)
     t.Cymbal({time, 0.16f}, 0.4f);
 }
 
-// Horns and drums, under a crowd that is on its feet: the roar swells over the horns and stays, and is clapped.
+// A four: horns and drums, under a crowd that is on its feet: the roar swells over the horns and is clapped.
 void Boundary(Track& t)
 {
     t.Brass({0, 0.2f}, {A3, D4, Fs4}, 0.08f);
@@ -192,9 +197,31 @@ void Boundary(Track& t)
     t.Bass({0.28f, 0.35f}, D2, 0.55f);
     t.Kick({0.28f, 0.25f});
     t.Cymbal({0.28f, 0.06f}, 0.4f);
-    t.Shout({0.05f}, ah, 0.5f, 2.7f, 0.95f);
-    t.Applause({0.4f, 0.6f}, 2.5f, 420);
+    t.Shout({0.05f}, ah, 0.5f, 1.7f, 0.95f);
+    t.Applause({0.4f, 0.6f}, 1.5f, 420);
     t.Reverberate(0.4f, 1.3f);
+}
+
+// A six: a drum roll and horns that climb a step higher than a four's lead in, and hold their chord while the crowd
+// roars twice over, louder and fuller than for a four, and rings on after it.
+void Six(Track& t)
+{
+    constexpr float chord = 0.45f;
+    for (int hit = 0; hit < 8; ++hit)
+        t.Snare({0.055f * hit, 0.005f + 0.0012f * hit, hit % 2 ? 0.3f : -0.3f});
+    t.Brass({0, 0.012f}, {A3, D4, Fs4}, 0.08f);
+    t.Brass({0.15f, 0.012f}, {B3, E4, A4}, 0.08f);
+    t.Brass({0.3f, 0.013f}, {Cs4, Fs4, B4}, 0.08f);
+    t.Brass({chord, 0.22f}, {D4, Fs4, A4, D5}, 1.1f);
+    t.Bass({chord, 0.35f}, D2, 1.1f);
+    t.Kick({chord, 0.3f});
+    t.Cymbal({chord, 0.08f}, 0.8f);
+    t.Shout({chord - 0.05f}, ah, 0.4f, 1.6f, 0.95f);
+    t.Shout({chord + 0.2f, 0.75f}, eh, 0.5f, 1.3f, 1.08f);
+    t.Applause({chord, 0.7f}, 1.5f, 700);
+    t.Whistle({chord + 0.6f, 0.1f, 0.6f}, {1800, 2600}, 0.5f);
+    t.Whistle({chord + 1.1f, 0.08f, -0.5f}, {2000, 2800}, 0.45f);
+    t.Reverberate(0.5f, 0.9f);
 }
 
 // Four bars of drums and horns, and a last chord.
@@ -486,10 +513,11 @@ constexpr Recipe recipes[] = {
     {Sfx::RunUp, 1.6f, -22.5f, 0.24f, RunUp},
     {Sfx::Stumps, 1, -17, 0.32f, Stumps},
     {Sfx::Catch, 1.3f, -15, 0.5f, Catch},
-    {Sfx::Boundary, 3.2f, -5.5f, 0.52f, Boundary},
-    {Sfx::CrowdLoop, 23, -23.3f, 0.22f, CrowdLoop},
+    {Sfx::Boundary, 2.8f, -5.5f, 0.45f, Boundary},
+    {Sfx::Six, 3.4f, -5, 0.66f, Six},
+    {Sfx::CrowdLoop, 23, -20, 0.16f, CrowdLoop},
     {Sfx::CrowdRoar, 3.8f, -16.5f, 0.16f, CrowdRoar},
-    {Sfx::CrowdWicket, 3.9f, -5.5f, 0.52f, CrowdWicket},
+    {Sfx::CrowdWicket, 3.6f, -5, 0.65f, CrowdWicket},
     {Sfx::CrowdGroan, 2, -22.5f, 0.25f, CrowdGroan},
     {Sfx::CrowdApplause, 2.6f, -11, 0.45f, CrowdApplause},
     {Sfx::CrowdSettle, 2, -23, 0.25f, CrowdSettle},
@@ -498,7 +526,7 @@ constexpr Recipe recipes[] = {
     {Sfx::Defeat, 3, -14.5f, 0.38f, Defeat},
     {Sfx::MenuMusic, menuBars * 4 * menuBeat, -20, 0.27f, MenuMusic},
     {Sfx::Welcome, 2.2f, -14, 0.3f, Welcome},
-    {Sfx::Tap, 0.06f, -24, 0.2f, Tap},
+    {Sfx::Tap, 0.06f, -24, 0.14f, Tap},
     {Sfx::Positive, 0.4f, -19, 0.4f, [](Track& t) { TwoNotes(t, A4, E5); }},
     {Sfx::Negative, 0.4f, -19, 0.4f, [](Track& t) { TwoNotes(t, A4, D4); }},
     {Sfx::Forward, 0.4f, -22, 0.35f,

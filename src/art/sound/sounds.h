@@ -23,6 +23,7 @@ enum class Sfx {
     Stumps,
     Catch,
     Boundary,
+    Six,
     CrowdLoop,
     CrowdRoar,
     CrowdWicket,
@@ -60,10 +61,10 @@ enum class Sfx {
     PackTear,
     Fanfare,
 };
-NAMED_ENUM(Sfx, BatSoft, BatHard, Bounce, RunUp, Stumps, Catch, Boundary, CrowdLoop, CrowdRoar, CrowdWicket, CrowdGroan,
-           CrowdApplause, CrowdSettle, MatchIntro, Victory, Defeat, MenuMusic, Welcome, Tap, Positive, Negative,
-           Forward, Backward, StartMatch, Unlock, Coins, Star, NewCard, KnownCard, CardSelect, CardFlip, DrawerOpen,
-           DrawerClose, WindUp, PageOpen, PageClose, Pick, Charge, LevelUp, PackLand, PackTear, Fanfare)
+NAMED_ENUM(Sfx, BatSoft, BatHard, Bounce, RunUp, Stumps, Catch, Boundary, Six, CrowdLoop, CrowdRoar, CrowdWicket,
+           CrowdGroan, CrowdApplause, CrowdSettle, MatchIntro, Victory, Defeat, MenuMusic, Welcome, Tap, Positive,
+           Negative, Forward, Backward, StartMatch, Unlock, Coins, Star, NewCard, KnownCard, CardSelect, CardFlip,
+           DrawerOpen, DrawerClose, WindUp, PageOpen, PageClose, Pick, Charge, LevelUp, PackLand, PackTear, Fanfare)
 
 // It is named after its enumerator.
 const audio::SoundPtr& GetSound(Sfx sfx);
