@@ -603,7 +603,6 @@ Path FollowEye(const ZBGameControl& control, std::string_view name, FollowPlace 
 
 void AddAngles(Node& parent, const ZBGameControl& control)
 {
-    const auto line = [&control] { return ShotLine(control); };
     const auto on = [](Handle<Node> node, Vec3 offset) { return [=](float) { return node->Position() + offset; }; };
     const auto side = [&control] { return Vec3(control.batter1->Position().x < 0 ? -1 : 1, 1, 1); };
 
@@ -632,8 +631,6 @@ void AddAngles(Node& parent, const ZBGameControl& control)
              return wicket + side() * Drift({-2.6f, 1, -6}, {-2, 0.9f, -4.4f}, 2)(s);
          },
          Still(wicket + Vec3(0, 0.25f, 0)), 36},
-        {"Catch", [=](float s) { return line().Eye(line().length - 6 - 2 / (1 + s), 2.5f, 1.5f); },
-         [=](float) { return Vec3(line().ball.x, 0.55f, line().ball.z); }, 34},
         {Key::A_BatterCloseUp, Drift({-2.4f, 1.3f, 2.2f}, {1, 1.5f, 3}, 8), on(control.batter1, {0, 0.85f, 0}), 32},
         {Key::A_BowlerCloseUp, on(control.bowler, {1.5f, 1.5f, 5}), on(control.bowler, {0, 1.1f, 0}), 30},
         {Key::A_BatterOut, on(control.batter1, {1.5f, 1.4f, -4.5f}), on(control.batter1, {0, 1.1f, 0}), 32},
@@ -688,19 +685,6 @@ ZBCutscene& AddCutscene(Node& root, ZBGameControl& control, std::string name, Pa
     return node.AddComponent<Cutscene>(control, AddTravellingCamera(node, 34, std::move(path), worldUp * lookHeight));
 }
 
-// Goes in close on a wicket, once it has been seen from where it was.
-void CutToWickets(ZBGameControl& control)
-{
-    constexpr float secondsBeforeStumps = 0.15f;
-
-    ZBGameControl::OnEventOut.Subscribe(control.scope, [&control](const ZBEventOut& out) {
-        if (out.howout == ZBBatter::HowOut::Caught)
-            control.gameCamera->SetAngle("Catch", true);
-        if (out.howout == ZBBatter::HowOut::Bowled)
-            control.scope.After(secondsBeforeStumps, [&control] { control.gameCamera->SetAngle(Key::A_Bowled, true); });
-    });
-}
-
 } // namespace
 
 void AddMatchCameras(Node& root, ZBGameControl& control)
@@ -717,7 +701,6 @@ void AddMatchCameras(Node& root, ZBGameControl& control)
         root, control, "cutsceneBowled", Drift({-2.2f, 1.3f, 6.4f}, {0.4f, 1.5f, 5.6f}, 3), 0.75f);
     control.cutsceneBatterOut = AddCutscene<ZBGameBatterOutCutscene>(
         root, control, "cutsceneBatterOut", Drift({2.6f, 1.4f, -4.8f}, {-2.4f, 1.6f, -4.4f}, 8), 0.6f);
-    CutToWickets(control);
 }
 
 } // namespace luminars
