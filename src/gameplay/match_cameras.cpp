@@ -278,7 +278,7 @@ float SegmentGap(Vec3 p0, Vec3 p1, Vec3 q0, Vec3 q1)
 
 } // namespace
 
-std::vector<Capsule> FigureShapes(CricketerCreator& creator)
+std::vector<Capsule> FigureShapes(CricketerCreator& creator, bool withBat)
 {
     namespace bone = art::bone;
     // Round the body from the ankles to above the head, with room for him to turn and bend; the limbs, head and bat
@@ -323,7 +323,7 @@ std::vector<Capsule> FigureShapes(CricketerCreator& creator)
         shapes.push_back({at(of(bone::shin)), at(of(bone::foot)), thick.shin});
         shapes.push_back({at(of(bone::foot)), toeTip, thick.foot});
     }
-    if (creator.GetEquipment().bat) {
+    if (withBat && creator.GetEquipment().bat) {
         const auto alongBat = [&](float down) {
             return animator.Carry(bone::bat, Vec3(art::bat::ToRest() * Vec4(0, -down, 0, 1)));
         };

@@ -17,8 +17,9 @@ struct Capsule {
     float radius;
 };
 
-// What of a figure, as he stands now and as he is drawn, the camera keeps its line to the ball clear of.
-std::vector<Capsule> FigureShapes(CricketerCreator& creator);
+// What of a figure, as he stands now and as he is drawn, the camera keeps its line to the ball clear of; without the
+// bat, what of him the marks on the ball give way to.
+std::vector<Capsule> FigureShapes(CricketerCreator& creator, bool withBat = true);
 
 // Places the match's cameras, angles and cutscenes and gives them to the controller, which must have its players.
 void AddMatchCameras(Node& root, ZBGameControl& control);
