@@ -1,14 +1,14 @@
 #include "art/figure/cricketer_creator.h"
 #include "art/figure/figure_renderer.h"
 #include "art/figure/figure_rig.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/world_anchor.h"
-#include "gameplay/ui/zb_ui_control.h"
-#include "gameplay/zb_game_batter.h"
 #include "engine/gfx/camera.h"
 #include "engine/gfx/draw_list.h"
 #include "engine/gfx/mesh.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/world_anchor.h"
 #include "gameplay/match_cameras.h"
+#include "gameplay/ui/zb_ui_control.h"
+#include "gameplay/zb_game_batter.h"
 #include "gameplay/zb_game_fielder.h"
 #include "gameplay/zb_game_fielders_parent.h"
 #include "support/match_scene_fixture.h"
@@ -120,9 +120,9 @@ TEST_F(MatchCamera, TheShapesTheCameraAvoidsHoldEveryFigureAsDrawn)
         ASSERT_TRUE(Bat(skill, 6));
     ASSERT_FALSE(worst.empty());
     for (const auto& [name, overhang] : worst)
-        EXPECT_LE(overhang.metres, leeway) << fmt::format("{} reaches {:.2f} m outside shape {}, at {:.2f},{:.2f},{:.2f}",
-                                                           name, overhang.metres, overhang.nearest, overhang.at.x,
-                                                           overhang.at.y, overhang.at.z);
+        EXPECT_LE(overhang.metres, leeway)
+            << fmt::format("{} reaches {:.2f} m outside shape {}, at {:.2f},{:.2f},{:.2f}", name, overhang.metres,
+                           overhang.nearest, overhang.at.x, overhang.at.y, overhang.at.z);
 }
 
 // The ring on the ball goes off with it after the shot, and never lies over the striker as the ball leaves his bat,

@@ -381,10 +381,14 @@ TEST_F(MatchPlay, TheIntroCameraLastsUntilPlayStarts)
 TEST_F(MatchPlay, AWicketAsksOnlyForTheMatchsOwnAngles)
 {
     using Key = ZBGameCamera;
-    const std::set<std::string, std::less<>> asked{
-        "", std::string(Key::A_RunningIn), std::string(Key::A_Waiting), std::string(Key::A_AfterBall),
-        std::string(Key::A_AfterBall_FollowBall), std::string(Key::A_EndOfOver), std::string(Key::A_BatterCloseUp),
-        std::string(Key::A_SetupMatchRequirement)};
+    const std::set<std::string, std::less<>> asked{"",
+                                                   std::string(Key::A_RunningIn),
+                                                   std::string(Key::A_Waiting),
+                                                   std::string(Key::A_AfterBall),
+                                                   std::string(Key::A_AfterBall_FollowBall),
+                                                   std::string(Key::A_EndOfOver),
+                                                   std::string(Key::A_BatterCloseUp),
+                                                   std::string(Key::A_SetupMatchRequirement)};
     std::set<std::string, std::less<>> seen;
     Scope watching;
     watching.EveryStep([&] {

@@ -185,10 +185,9 @@ Status WatchBall(Session&, const Arguments& arguments)
     const bool wasOff = std::exchange(watching, *watch) == Watch::off;
     if (watching == Watch::off) {
         if (!wasOff)
-            fmt::print(
-                "watch-ball: most of the ball was hidden in {} frames ({} by figures), at most {} in a row; the "
-                "camera went round it at up to {:.0f} degrees a second, and up to {:.0f} degrees in one angle\n",
-                record.frames, record.byFigures, record.longest, orbit.fastest, orbit.furthest);
+            fmt::print("watch-ball: most of the ball was hidden in {} frames ({} by figures), at most {} in a row; the "
+                       "camera went round it at up to {:.0f} degrees a second, and up to {:.0f} degrees in one angle\n",
+                       record.frames, record.byFigures, record.longest, orbit.fastest, orbit.furthest);
         return Status::Ok();
     }
     if (!wasOff)

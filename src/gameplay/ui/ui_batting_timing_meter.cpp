@@ -1,7 +1,7 @@
 #include "gameplay/ui/ui_batting_timing_meter.h"
 
-#include "art/pictures/picture_names.h"
 #include "art/figure/cricketer_creator.h"
+#include "art/pictures/picture_names.h"
 #include "engine/gfx/camera.h"
 #include "engine/scene/curve.h"
 #include "engine/ui/canvas.h"
@@ -237,7 +237,8 @@ std::optional<float> CanvasGap(const gfx::Camera& camera, Vec2 point, const std:
     };
     std::optional<float> nearest;
     for (const Capsule& shape : shapes) {
-        const auto from = onCanvas(shape.from), to = onCanvas(shape.to), side = onCanvas(shape.from + right * shape.radius);
+        const auto from = onCanvas(shape.from), to = onCanvas(shape.to),
+                   side = onCanvas(shape.from + right * shape.radius);
         if (!from || !to || !side)
             continue;
         const Vec2 along = *to - *from;
