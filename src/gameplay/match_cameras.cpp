@@ -276,6 +276,64 @@ float SegmentGap(Vec3 p0, Vec3 p1, Vec3 q0, Vec3 q1)
     return glm::distance(p0 + u * s, q0 + v * t);
 }
 
+} // namespace
+
+std::vector<Capsule> FigureShapes(CricketerCreator& creator, bool withBat)
+{
+    namespace bone = art::bone;
+    // Round the body from the ankles to above the head, with room for him to turn and bend; the limbs, head and bat
+    // that reach out of that are each followed round their bones, as thick as they are drawn, in kit and pads.
+    constexpr float body = 0.5f;
+    constexpr float aboveHead = 0.6f;
+    constexpr float ankles = 0.15f;
+    struct Thickness {
+        float head = 0.23f;
+        float upperArm = 0.1f;
+        float forearm = 0.09f;
+        float hand = 0.11f;
+        float thigh = 0.13f;
+        float shin = 0.13f;
+        float foot = 0.09f;
+        float bat = 0.09f;
+    };
+    constexpr Thickness thick;
+    // What reaches past the last bone: the crown, and the tips of the toes and fingers.
+    const Vec3 crown{0, 1.86f, -0.01f};
+    constexpr float toesBeyondLastJoint = 0.1f;
+    constexpr float fingersBeyondLastJoint = 0.05f;
+    constexpr float handleAboveHand = 0.12f;
+
+    gfx::Animator& animator = creator.GetAnimator();
+    const auto at = [&](int bone) { return animator.BonePosition(bone); };
+    const Vec3 hips = at(bone::hips);
+    std::vector<Capsule> shapes{
+        {{hips.x, ankles, hips.z}, at(bone::head) + worldUp * aboveHead, body},
+        {at(bone::neck), animator.Carry(bone::head, crown), thick.head},
+    };
+    for (const art::Side side : art::bothSides) {
+        const auto of = [side](int pair) { return bone::Of(pair, side); };
+        const Vec3 fingerJoint = at(of(bone::fingertips));
+        const Vec3 fingerTip = fingerJoint + Normalized(fingerJoint - at(of(bone::hand))) * fingersBeyondLastJoint;
+        const Vec3 toeJoint = at(of(bone::toes));
+        const Vec3 toeTip = toeJoint + Normalized(toeJoint - at(of(bone::foot))) * toesBeyondLastJoint;
+        shapes.push_back({at(of(bone::upperArm)), at(of(bone::forearm)), thick.upperArm});
+        shapes.push_back({at(of(bone::forearm)), at(of(bone::hand)), thick.forearm});
+        shapes.push_back({at(of(bone::hand)), fingerTip, thick.hand});
+        shapes.push_back({at(of(bone::thigh)), at(of(bone::shin)), thick.thigh});
+        shapes.push_back({at(of(bone::shin)), at(of(bone::foot)), thick.shin});
+        shapes.push_back({at(of(bone::foot)), toeTip, thick.foot});
+    }
+    if (withBat && creator.GetEquipment().bat) {
+        const auto alongBat = [&](float down) {
+            return animator.Carry(bone::bat, Vec3(art::bat::ToRest() * Vec4(0, -down, 0, 1)));
+        };
+        shapes.push_back({alongBat(-handleAboveHand), alongBat(art::bat::toe), thick.bat});
+    }
+    return shapes;
+}
+
+namespace {
+
 // Keeps the follow-through's line to the ball clear of every body and bat. After a late or a short hit the ball's line
 // runs back through the striker, and a fielder who chases the ball runs along it. When the view is chosen it is cut to
 // a place from which the ball is clear now and for a moment yet; after that it rises over whoever comes into the way,
@@ -317,8 +375,9 @@ public:
             const Vec3 there = ball + velocity * later;
             return Vec3(there.x, std::max(there.y, 0.0f), there.z);
         };
-        // The figures are drawn a little wider than they are measured, so a new place is chosen with room to spare;
-        // the place it has is kept while the ball is clear from it now and for a moment yet.
+        // Arms and bats swing in the moment looked ahead, where only the way each figure runs is followed, so a new
+        // place is chosen with room to spare; the place it has is kept while the ball is clear from it now and for a
+        // moment yet.
         const auto isClear = [&](Vec2 place, float spare, bool isAhead) {
             const Vec3 at = Placed(ball, eye, place.x, place.y);
             if (!IsClear(ball, at, 0, spare))
@@ -394,13 +453,6 @@ private:
         return MoveTowards(Vec3(0), {turned.x, 0, turned.z}, furthestRadius) + worldUp * (turned.y + up);
     }
 
-    // Round a part of someone, seen from any side.
-    struct Capsule {
-        Vec3 from;
-        Vec3 to;
-        float radius;
-    };
-
 public:
     // Everyone who could stand in the way, and how fast each runs, from where he stood at the last frame, so that the
     // camera can keep out of his way. It is kept up while the view is off the screen too, so that it is known the
@@ -452,7 +504,7 @@ private:
         });
     }
 
-    // The body, with room for a swing of the arms, and the bat, as they stand now.
+    // Every part of him and of his bat, as they stand now.
     struct Figure {
         CricketerCreator* creator;
         Vec3 feet;
@@ -462,22 +514,8 @@ private:
 
         const std::vector<Capsule>& Parts()
         {
-            constexpr float bodyRadius = 0.5f;
-            constexpr float batRadius = 0.15f;
-            constexpr float aboveHead = 0.6f;
-            constexpr float ankles = 0.15f;
-            // From the top hand, of the way to the toe that the middle of the bat is.
-            constexpr float middleOfBat = 0.75f;
-            if (std::exchange(isPosed, true))
-                return parts;
-            gfx::Animator& animator = creator->GetAnimator();
-            const Vec3 hips = animator.BonePosition(art::bone::hips);
-            parts.push_back(
-                {{hips.x, ankles, hips.z}, animator.BonePosition(art::bone::head) + worldUp * aboveHead, bodyRadius});
-            if (creator->GetEquipment().bat) {
-                const Vec3 top = animator.BonePosition(art::bone::bat);
-                parts.push_back({top, Lerp(top, creator->SweetSpotPosition(), 1 / middleOfBat), batRadius});
-            }
+            if (!std::exchange(isPosed, true))
+                parts = FigureShapes(*creator);
             return parts;
         }
     };
@@ -603,7 +641,6 @@ Path FollowEye(const ZBGameControl& control, std::string_view name, FollowPlace 
 
 void AddAngles(Node& parent, const ZBGameControl& control)
 {
-    const auto line = [&control] { return ShotLine(control); };
     const auto on = [](Handle<Node> node, Vec3 offset) { return [=](float) { return node->Position() + offset; }; };
     const auto side = [&control] { return Vec3(control.batter1->Position().x < 0 ? -1 : 1, 1, 1); };
 
@@ -632,8 +669,6 @@ void AddAngles(Node& parent, const ZBGameControl& control)
              return wicket + side() * Drift({-2.6f, 1, -6}, {-2, 0.9f, -4.4f}, 2)(s);
          },
          Still(wicket + Vec3(0, 0.25f, 0)), 36},
-        {"Catch", [=](float s) { return line().Eye(line().length - 6 - 2 / (1 + s), 2.5f, 1.5f); },
-         [=](float) { return Vec3(line().ball.x, 0.55f, line().ball.z); }, 34},
         {Key::A_BatterCloseUp, Drift({-2.4f, 1.3f, 2.2f}, {1, 1.5f, 3}, 8), on(control.batter1, {0, 0.85f, 0}), 32},
         {Key::A_BowlerCloseUp, on(control.bowler, {1.5f, 1.5f, 5}), on(control.bowler, {0, 1.1f, 0}), 30},
         {Key::A_BatterOut, on(control.batter1, {1.5f, 1.4f, -4.5f}), on(control.batter1, {0, 1.1f, 0}), 32},
@@ -688,19 +723,6 @@ ZBCutscene& AddCutscene(Node& root, ZBGameControl& control, std::string name, Pa
     return node.AddComponent<Cutscene>(control, AddTravellingCamera(node, 34, std::move(path), worldUp * lookHeight));
 }
 
-// Goes in close on a wicket, once it has been seen from where it was.
-void CutToWickets(ZBGameControl& control)
-{
-    constexpr float secondsBeforeStumps = 0.15f;
-
-    ZBGameControl::OnEventOut.Subscribe(control.scope, [&control](const ZBEventOut& out) {
-        if (out.howout == ZBBatter::HowOut::Caught)
-            control.gameCamera->SetAngle("Catch", true);
-        if (out.howout == ZBBatter::HowOut::Bowled)
-            control.scope.After(secondsBeforeStumps, [&control] { control.gameCamera->SetAngle(Key::A_Bowled, true); });
-    });
-}
-
 } // namespace
 
 void AddMatchCameras(Node& root, ZBGameControl& control)
@@ -717,7 +739,6 @@ void AddMatchCameras(Node& root, ZBGameControl& control)
         root, control, "cutsceneBowled", Drift({-2.2f, 1.3f, 6.4f}, {0.4f, 1.5f, 5.6f}, 3), 0.75f);
     control.cutsceneBatterOut = AddCutscene<ZBGameBatterOutCutscene>(
         root, control, "cutsceneBatterOut", Drift({2.6f, 1.4f, -4.8f}, {-2.4f, 1.6f, -4.4f}, 8), 0.6f);
-    CutToWickets(control);
 }
 
 } // namespace luminars

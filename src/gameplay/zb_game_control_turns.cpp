@@ -106,8 +106,6 @@ void ZBGameControl::Waiting()
     if (IsHeadToHead()) {
         uiControl->CloseAllPopups();
         uiControl->Popup(popup::PvpLoading{"Waiting for opponent... "});
-        // Rather than the empty ground where the last ball went.
-        gameCamera->SetAngle(ZBGameCamera::A_Waiting, false);
         play.After(secondsBeforeAskingOpponent, [this] {
             MPCenter::SendPvpShotResult(
                 *match, play.Guard([this](const ZBPvPResult& result) { OnOpponentPvpResultReturned(result); }));

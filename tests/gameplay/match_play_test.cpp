@@ -15,6 +15,7 @@
 #include "support/match_scene_fixture.h"
 
 #include <ranges>
+#include <set>
 
 namespace luminars {
 namespace {
@@ -145,28 +146,20 @@ TEST_F(MatchPlay, EveryBallIsSavedAndTheMatchGoesOnFromThere)
     EXPECT_EQ(User().matchesPlayed, 1);
 }
 
-// While the opponent's ball is awaited the picture is of the players at the crease, and it moves.
-TEST_F(MatchPlay, AHeadToHeadWaitWatchesThePlayersOnAMovingCamera)
+// While the opponent's ball is awaited the camera stays with the ball that was just played, and no angle is chosen
+// until the next ball is set up.
+TEST_F(MatchPlay, AHeadToHeadWaitLeavesTheCameraOnTheLastBall)
 {
     Open({.matchType = Type::pvpHighestScore, .balls = 12});
     ASSERT_TRUE(Bat(Skill::perfect, 1));
     const auto waiting = [] { return drive::Robot::Sees("#ZBUIPvpLoadingPanel"); };
     ASSERT_TRUE(robot.Until(waiting));
-    const gfx::Camera& camera = *Control().mainCamera;
-    const auto inView = [&](const Node& player) {
-        const Vec4 clip = camera.GetView().worldToClip * Vec4(player.Position() + Vec3(0, 1, 0), 1);
-        return clip.w > 0 && std::abs(clip.x) < clip.w && std::abs(clip.y) < clip.w;
-    };
-    robot.Step();
-    const Vec3 start = camera.GetNode().Position();
-    float travelled = 0;
+    const std::string followed(Control().gameCamera->CurrentAngle());
+    EXPECT_NE(followed, ZBGameCamera::A_Waiting);
     for (int step = 0; step < 60 && waiting(); ++step) {
         robot.Step();
-        EXPECT_TRUE(inView(*Control().batter1)) << "the striker, at step " << step;
-        EXPECT_TRUE(inView(*Control().bowler)) << "the bowler, at step " << step;
-        travelled = glm::distance(start, camera.GetNode().Position());
+        ASSERT_EQ(Control().gameCamera->CurrentAngle(), followed) << "at step " << step;
     }
-    EXPECT_GT(travelled, 0.3f);
 }
 
 TEST_F(MatchPlay, AResumedHeadToHeadIsJudgedOnlyAfterTheOpponentsLastBall)
@@ -382,6 +375,41 @@ TEST_F(MatchPlay, TheIntroCameraLastsUntilPlayStarts)
     ASSERT_TRUE(player.AwaitDelivery());
     EXPECT_FALSE(introShown());
     EXPECT_TRUE(Control().mainCamera->IsActiveInHierarchy());
+}
+
+// A catch and a bowled ball are watched through the angles the match always uses, the follow view and the cutscenes.
+TEST_F(MatchPlay, AWicketAsksOnlyForTheMatchsOwnAngles)
+{
+    using Key = ZBGameCamera;
+    const std::set<std::string, std::less<>> asked{"",
+                                                   std::string(Key::A_RunningIn),
+                                                   std::string(Key::A_Waiting),
+                                                   std::string(Key::A_AfterBall),
+                                                   std::string(Key::A_AfterBall_FollowBall),
+                                                   std::string(Key::A_EndOfOver),
+                                                   std::string(Key::A_BatterCloseUp),
+                                                   std::string(Key::A_SetupMatchRequirement)};
+    std::set<std::string, std::less<>> seen;
+    Scope watching;
+    watching.EveryStep([&] {
+        if (const ZBGameControl* control = drive::FindMatch(); control && control->gameCamera)
+            seen.emplace(control->gameCamera->CurrentAngle());
+        return true;
+    });
+    Open({.balls = 60});
+    const auto lastOut = [] {
+        const ZBBattingTeam& side = Match().BattingTeam();
+        return side.EitherBatterOut() ? std::optional(side.LastBatterOut().outStatus) : std::nullopt;
+    };
+    for (int ball = 0; ball < 40 && lastOut() != ZBBatter::HowOut::Caught; ++ball)
+        ASSERT_TRUE(Bat(Skill::novice, 1));
+    ASSERT_EQ(lastOut(), ZBBatter::HowOut::Caught);
+    ASSERT_TRUE(Bat(Skill::idle, 1));
+    BowlHim();
+    ASSERT_EQ(lastOut(), ZBBatter::HowOut::Bowled);
+    ASSERT_TRUE(Bat(Skill::idle, 1));
+    for (const std::string& angle : seen)
+        EXPECT_TRUE(asked.contains(angle)) << "the angle \"" << angle << "\"";
 }
 
 TEST_F(MatchPlay, EveryAngleIsFoundByItsOwnKey)

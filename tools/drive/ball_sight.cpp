@@ -256,6 +256,7 @@ BallSight LookAtBall(const ZBGameControl& control)
         if (std::ranges::find(samples, coverer, &Sample::hiddenBy) != samples.end())
             coverers.push_back(Describe(element));
     }
+    const int firstFigure = Count(coverers);
     CoverByFigures(control, picture, samples, *pixel, pixels, middle.depth, coverers);
 
     std::vector<int> counts(coverers.size());
@@ -266,8 +267,11 @@ BallSight LookAtBall(const ZBGameControl& control)
     const int hidden = std::accumulate(counts.begin(), counts.end(), 0);
     const Vec2 point = ui::Canvas::FromPixels(*pixel);
     BallSight sight{.hidden = float(hidden) / Count(samples), .x = point.x, .y = point.y};
-    if (hidden > 0)
-        sight.hiddenBy = coverers[std::ranges::max_element(counts) - counts.begin()];
+    if (hidden > 0) {
+        const int most = static_cast<int>(std::ranges::max_element(counts) - counts.begin());
+        sight.hiddenBy = coverers[most];
+        sight.isByFigure = most >= firstFigure;
+    }
     return sight;
 }
 

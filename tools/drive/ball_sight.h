@@ -16,6 +16,7 @@ struct BallSight {
     float hidden = 0;
     // What hides the most of it, and where its middle is on the canvas.
     std::string hiddenBy;
+    bool isByFigure = false;
     float x = 0;
     float y = 0;
 };

@@ -30,11 +30,14 @@ struct Record {
     int frames = 0;
     int longest = 0;
     int running = 0;
+    // Of those frames, the ones in which a figure hid the most of it.
+    int byFigures = 0;
 
-    void Add(bool isHidden)
+    void Add(bool isHidden, bool isByFigure = false)
     {
         running = isHidden ? running + 1 : 0;
         frames += isHidden ? 1 : 0;
+        byFigures += isHidden && isByFigure ? 1 : 0;
         longest = std::max(longest, running);
     }
 };
@@ -167,7 +170,7 @@ void Check(ZBGameControl& control)
         fail(sight.unseen);
         return;
     }
-    record.Add(sight.hidden > mostHidden);
+    record.Add(sight.hidden > mostHidden, sight.isByFigure);
     // Once for each time it goes out of sight, so that an allowed failure is told once.
     if (record.running == framesAllowed + 1)
         fail(fmt::format("the ball at {:.0f},{:.0f} is {:.0f}% hidden by {} for {} frames", sight.x, sight.y,
@@ -182,10 +185,9 @@ Status WatchBall(Session&, const Arguments& arguments)
     const bool wasOff = std::exchange(watching, *watch) == Watch::off;
     if (watching == Watch::off) {
         if (!wasOff)
-            fmt::print(
-                "watch-ball: most of the ball was hidden in {} frames, at most {} in a row; the camera went round "
-                "it at up to {:.0f} degrees a second, and up to {:.0f} degrees in one angle\n",
-                record.frames, record.longest, orbit.fastest, orbit.furthest);
+            fmt::print("watch-ball: most of the ball was hidden in {} frames ({} by figures), at most {} in a row; the "
+                       "camera went round it at up to {:.0f} degrees a second, and up to {:.0f} degrees in one angle\n",
+                       record.frames, record.byFigures, record.longest, orbit.fastest, orbit.furthest);
         return Status::Ok();
     }
     if (!wasOff)

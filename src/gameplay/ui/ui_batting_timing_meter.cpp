@@ -1,8 +1,12 @@
 #include "gameplay/ui/ui_batting_timing_meter.h"
 
+#include "art/figure/cricketer_creator.h"
 #include "art/pictures/picture_names.h"
+#include "engine/gfx/camera.h"
 #include "engine/scene/curve.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/world_anchor.h"
+#include "gameplay/match_cameras.h"
 #include "gameplay/time_manager.h"
 #include "gameplay/ui/broadcast.h"
 #include "gameplay/zb_cutscene.h"
@@ -211,10 +215,47 @@ void UIBattingTimingMeter::Update()
         Hide();
 }
 
+namespace {
+
+constexpr float ringSize = 52;
+constexpr float ringWidth = 6;
+
+// How near the ring may come to the striker in the picture, in canvas units, and how small it may close in on the ball;
+// it fades as it comes down to the second, and is gone there.
+constexpr float ringRoom = 4;
+constexpr float smallestRing = 0.45f;
+constexpr float fadingRing = 0.6f;
+
+// The distance in canvas units from a point of the picture to the nearest of the striker's body as it is drawn there,
+// less than 0 inside him; nothing when none of him is in front of the camera.
+std::optional<float> CanvasGap(const gfx::Camera& camera, Vec2 point, const std::vector<Capsule>& shapes)
+{
+    const Vec3 right = camera.GetNode().Right();
+    const auto onCanvas = [&](Vec3 world) -> std::optional<Vec2> {
+        const std::optional<Vec2> pixel = camera.WorldToScreen(world);
+        return pixel ? std::optional(ui::Canvas::FromPixels(*pixel)) : std::nullopt;
+    };
+    std::optional<float> nearest;
+    for (const Capsule& shape : shapes) {
+        const auto from = onCanvas(shape.from), to = onCanvas(shape.to),
+                   side = onCanvas(shape.from + right * shape.radius);
+        if (!from || !to || !side)
+            continue;
+        const Vec2 along = *to - *from;
+        const float length = glm::dot(along, along);
+        const float share = length > 1e-6f ? Clamp01(glm::dot(point - *from, along) / length) : 0;
+        const float gap = glm::distance(point, *from + along * share) - glm::distance(*from, *side);
+        nearest = std::min(nearest.value_or(gap), gap);
+    }
+    return nearest;
+}
+
+} // namespace
+
 UIBallTrackingTimingIndicator::UIBallTrackingTimingIndicator()
 {
-    constexpr float size = 52;
-    constexpr float width = 6;
+    constexpr float size = ringSize;
+    constexpr float width = ringWidth;
     // A dark rim either side, so that the green of a good moment stands out from the green of the zones and the
     // grass, and the red of a bad one from the pitch.
     const ui::BoxStyle rim{.radius = broadcast::round, .outline = color::deep.WithAlpha(0.8f), .outlineWidth = width};
@@ -228,16 +269,32 @@ UIBallTrackingTimingIndicator::UIBallTrackingTimingIndicator()
             .BIND(indicatorImage));
 }
 
-void UIBallTrackingTimingIndicator::Follow(Node& ball)
+void UIBallTrackingTimingIndicator::Follow(Node& ball, CricketerCreator& batter)
 {
-    ui::Follow(*this, ball);
+    striker = batter;
+    ui::Follow(*this, ball).whenPlaced = [this] { KeepClearOfStriker(); };
+}
+
+void UIBallTrackingTimingIndicator::KeepClearOfStriker()
+{
+    float share = 1;
+    const gfx::Camera* camera = gfx::Camera::Main();
+    if (isAfterShot && striker && striker->IsActiveInHierarchy() && camera && indicatorImage->IsActive()) {
+        const float outerRadius = (ringSize + ringWidth) / 2 * indicatorImage->LocalScale().x;
+        if (const auto gap = CanvasGap(*camera, CanvasRect().Center(), FigureShapes(*striker, false)))
+            share = std::clamp((*gap - ringRoom) / outerRadius, 0.0f, 1.0f);
+    }
+    SetLocalScale(std::max(share, smallestRing));
+    alpha = InverseLerp(smallestRing, fadingRing, share);
 }
 
 void UIBallTrackingTimingIndicator::OnEnable()
 {
     ZBGameBatter::OnFinishPoweringUp.Subscribe(whileEnabled, [this](const PowerUp& powerup) { SetValue(powerup); });
-    ZBGameBatter::OnBatNewBall.Subscribe(whileEnabled,
-                                         [this](const EvtBatNewBall&) { indicatorImage->SetActive(false); });
+    ZBGameBatter::OnBatNewBall.Subscribe(whileEnabled, [this](const EvtBatNewBall&) {
+        indicatorImage->SetActive(false);
+        isAfterShot = false;
+    });
     ZBGameBatter::OnHitBall.Subscribe(whileEnabled, [this](const StructHitBall& hitBall) { SwingBat(hitBall); });
 }
 
@@ -259,6 +316,7 @@ void UIBallTrackingTimingIndicator::SwingBat(const StructHitBall& hitBall)
     else
         ring->box.outline = ColorOf(GradeOf(hitBall.timing));
     hideTimer = keepCircleTimer;
+    isAfterShot = true;
 }
 
 void UIBallTrackingTimingIndicator::Update()

@@ -8,6 +8,7 @@
 namespace luminars {
 
 class Animation;
+class CricketerCreator;
 
 enum class TimingGrade { Bad, Okay, Good, Great, Perfect };
 
@@ -43,23 +44,27 @@ private:
     std::optional<float> timeTilHide;
 };
 
-// A ring round the ball, in the colour of a shot played now.
+// A ring round the ball, in the colour of a shot played now. Once the shot is played it gives way to the striker: it
+// closes in on the ball while the ball is near him in the picture, and fades while even that would lie over him.
 class UIBallTrackingTimingIndicator : public ui::Element {
 public:
     UIBallTrackingTimingIndicator();
 
-    void Follow(Node& ball);
+    void Follow(Node& ball, CricketerCreator& striker);
 
 private:
     void OnEnable() override;
     void Update() override;
     void SetValue(const PowerUp& powerup);
     void SwingBat(const StructHitBall& hitBall);
+    void KeepClearOfStriker();
 
     Handle<ui::Element> indicatorImage;
     Handle<ui::Element> ring;
+    Handle<CricketerCreator> striker;
     // In game time.
     float hideTimer = 0;
+    bool isAfterShot = false;
 };
 
 } // namespace luminars

@@ -168,7 +168,7 @@ void ZBUIControl::Setup(ZBGameControl& control)
     battingMarker->Setup(*control.gameBatter);
     battingMarker->KeepClearOf(*control.gameBall->model);
     fingerControl->KeepClearOf(*control.gameBall->model);
-    timingIndicator->Follow(*control.gameBall->model);
+    timingIndicator->Follow(*control.gameBall->model, *control.creatorBatter1);
     displays->GetInChildren<UIScorebox>()->Setup(control);
     debugPanel->Setup(control);
     MarkersSetup();
