@@ -28,7 +28,8 @@ std::vector<const ZBMatchData*> MatchesOf(const ZBSeriesProgress* record)
     return series ? series->GetMatches() : std::vector<const ZBMatchData*>();
 }
 
-// The first three matches of the tutorial's series are steps of it.
+// The first three matches of the tutorial's series are steps of it. A step is on disk as soon as its match is
+// started, so that a kill before the first ball does not ask for it again.
 void FinishTutorialStepFor(const ZBMatchData& match)
 {
     using enum TutorialProgress;
@@ -36,8 +37,10 @@ void FinishTutorialStepFor(const ZBMatchData& match)
     ZBProgressData& progress = ZBMainData::file->progressData;
     const auto matches = ZBData::series.S0101().GetMatches();
     for (int i = 0; i < std::min(Count(steps), Count(matches)); ++i) {
-        if (matches[i]->id == match.id && progress.IsOnTutorialStep(steps[i]))
+        if (matches[i]->id == match.id && progress.IsOnTutorialStep(steps[i])) {
             progress.FinishedTutorialStep(steps[i]);
+            ZBMainData::SaveFile();
+        }
     }
 }
 
@@ -213,7 +216,6 @@ void UIChallengeSeriesMatchDetails::PlayMatch()
     const auto copy = DownloadMatchData::MakeCopyOfMatchData(*match);
     // The side that the player was shown, also when it is a made-up one.
     copy->createdOpponentTeam = match->GetOpponentTeam();
-    // Before the launch, which saves.
     FinishTutorialStepFor(*match);
     ZBMatchTracker::SetCurrentGenre(ZBMatchTracker::ZBMatchGenre::StarChallenges);
     if (panel) {

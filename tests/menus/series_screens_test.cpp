@@ -1,4 +1,5 @@
 #include "data/sheet_series.h"
+#include "drive/inspect/survey.h"
 #include "match/zb_match.h"
 #include "services/zb_server_settings.h"
 #include "support/menus_fixture.h"
@@ -68,6 +69,56 @@ TEST_F(SeriesScreens, ATutorialMatchKeepsThePlayerOnTheScreen)
         robot.PressKey(Key::Escape);
     EXPECT_TRUE(Robot::Sees("#view_TierList"));
     EXPECT_FALSE(Robot::Sees("#btnBack"));
+}
+
+// A coach's prompt that the player has seen through, or a tutorial match that was started, is on disk at once: a kill
+// brings neither back.
+TEST_F(SeriesScreens, ATutorialStepFinishedHereSurvivesAKill)
+{
+    using Step = TutorialProgress;
+    struct Case {
+        Step step;
+        int matchesWon; // of the tutorial series
+        bool isPrizeClaimed;
+        const char* prompt;
+        const char* tap;
+    };
+    const char* play = "#selectedMatchDetails/#btnPlay";
+    const Case cases[] = {
+        {Step::AfterSeriesRewardGoBack, 0, false, "\"Let's go to the next series!\"", "#buttonToDisplay"},
+        {Step::AfterSecondSeriesGoToSeasons, 3, true, "\"SEASONS are ready to play!\"", "#buttonToDisplay"},
+        {Step::GetSeriesReward, 3, false, "\"We got a prize!\"", "#FTUE_ClaimPrize/#button"},
+        {Step::PlayNextMatch, 0, false, play, play},
+        {Step::PlayThirdMatch, 1, false, play, play},
+        {Step::PlayFinalMatch, 2, false, play, play},
+    };
+    for (const auto& [step, matchesWon, isPrizeClaimed, prompt, tap] : cases) {
+        SCOPED_TRACE(EnumName(step));
+        Start();
+        ZBServerSettings::Override("ftue", "true");
+        Progress().tutorialProgress = step;
+        Progress().trophiesProgress.wins = 1; // seasons can be played
+        Progress().currentSeriesProgress.clear();
+        Progress().seriesComplete.clear();
+        const ZBSeries& series = ZBData::series.S0101();
+        const SeriesProgressPtr record = Progress().StartSeries(series);
+        while (record->nextMatchIndex < matchesWon)
+            record->starsEarned[record->nextMatchIndex++] = {0, 1, 2};
+        if (record->IsSeriesComplete())
+            Progress().CompleteSeries(series);
+        record->did = isPrizeClaimed;
+        ZBMainData::SaveFile();
+        if (isPrizeClaimed)
+            Menus().GoToChallenges();
+        else
+            Menus().GoToChallenges(record);
+        ASSERT_TRUE(robot.Until([&] { return Robot::Sees(prompt); }, 5)) << drive::Dump();
+        robot.Wait(0.5f);
+        Tap(tap);
+        ASSERT_GT(Progress().tutorialProgress, step);
+        Start();
+        EXPECT_GT(Progress().tutorialProgress, step);
+    }
 }
 
 TEST_F(SeriesScreens, ASeriesOnTheMapIsStartedOnlyByPlay)

@@ -63,6 +63,13 @@ theme::Hue HueOf(const ZBSeries& series)
     return groupHues[group % std::size(groupHues)];
 }
 
+// Seen through, a prompt is not shown again after a kill.
+void FinishAndSave(TutorialProgress step)
+{
+    Progress().FinishedTutorialStep(step);
+    ZBMainData::SaveFile();
+}
+
 bool IsOnTutorialMatch()
 {
     using enum TutorialProgress;
@@ -324,11 +331,11 @@ void Menu_SeriesChallenges::CheckTutorials()
     const bool hasNothingWaiting = !currentSeries || currentSeries->IsPrizeClaimed();
     if (isDetailsOpen && Progress().IsOnTutorialStep(AfterSeriesRewardGoBack)) {
         PointAtBack(FTUEStep::FTUE_Welcome, "Let's go to the next series!", "More matches await...",
-                    [] { Progress().FinishedTutorialStep(AfterSeriesRewardGoBack); });
+                    [] { FinishAndSave(AfterSeriesRewardGoBack); });
     } else if (hasNothingWaiting && Progress().CanPlaySeasons() &&
                Progress().IsOnTutorialStep(AfterSecondSeriesGoToSeasons)) {
         PointAtBack(FTUEStep::FTUE_LeaveMySquad, "SEASONS are ready to play!", "Let's unlock a new mode", [] {
-            Progress().FinishedTutorialStep(AfterSecondSeriesGoToSeasons);
+            FinishAndSave(AfterSecondSeriesGoToSeasons);
             Menus().DelayBlock(leaveDelay, [] { Menus().GoBack(); });
         });
     }

@@ -286,10 +286,14 @@ void UISeriesDetails::ShowClaimPrompt()
     constexpr auto step = TutorialProgress::GetSeriesReward;
     if (!Progress().IsOnTutorialStep(step))
         return;
-    Menus().DelayBlock(claimPromptDelay, [] {
-        Menus().ftue->ShowFTUE(
-            FTUEStep::FTUE_ClaimPrize, [] { Progress().FinishedTutorialStep(step); }, nullptr, false, "We got a prize!",
-            "Win more packs and players");
+    // Seen through, the prompt is not shown again after a kill.
+    const Action finish = [] {
+        Progress().FinishedTutorialStep(step);
+        ZBMainData::SaveFile();
+    };
+    Menus().DelayBlock(claimPromptDelay, [finish] {
+        Menus().ftue->ShowFTUE(FTUEStep::FTUE_ClaimPrize, finish, nullptr, false, "We got a prize!",
+                               "Win more packs and players");
     });
 }
 

@@ -49,7 +49,8 @@ int MatchesPlayed()
 // A club's days, one after another, with an account of each.
 class Career {
 public:
-    Career(Session& session, Skill skill) : session(session), menus(session.robot, session.seed, skill), manager(menus)
+    Career(Session& session, Skill skill)
+        : session(session), skill(skill), menus(session.robot, session.seed, skill), manager(menus)
     {
         // As the game records them.
         platform::Get().analytics.OnRecorded.Subscribe(
@@ -145,12 +146,15 @@ private:
         const ClubManager::Tally& tally = manager.tally;
         const ZBProgressData& progress = ZBMainData::file->progressData;
         seasons.erase("");
-        const std::pair<const char*, int> deeds[] = {
+        // A keen player asks for a hard league match after two wins running, which a novice may never have; the
+        // league must offer one all the same.
+        const bool climbs = skill == Skill::good || skill == Skill::perfect;
+        std::vector<std::pair<const char*, int>> deeds = {
             {"series matches", tally.series.played},
             {"series won", Count(progress.seriesComplete)},
             {"league matches", tally.league.played},
             {"promotions", progress.trophiesProgress.Level()},
-            {"hard league matches", tally.leagueAt[2].played},
+            {"offers of a hard league match", tally.hardOffers},
             {"event matches", tally.event.played},
             {"event prizes", tally.eventPrizes},
             {"tournament matches", tally.tournament.played},
@@ -162,6 +166,8 @@ private:
             {"purchases", tally.purchases},
             {"upgrades", tally.upgrades},
         };
+        if (climbs)
+            deeds.emplace_back("hard league matches", tally.leagueAt[2].played);
         for (const auto& [name, count] : deeds) {
             fmt::print("{:4} {}\n", count, name);
             if (count <= 0)
@@ -209,6 +215,7 @@ private:
     static ZBProgressData& Progress() { return ZBMainData::file->progressData; }
 
     Session& session;
+    Skill skill;
     MenuRobot menus;
     ClubManager manager;
     Scope listening;

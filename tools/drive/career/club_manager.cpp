@@ -7,6 +7,7 @@
 #include "data/sheet_series.h"
 #include "meta/zb_series.h"
 #include "meta/zb_special_event.h"
+#include "services/zb_server_settings.h"
 #include "widgets/ui_player_card.h"
 
 #include <algorithm>
@@ -159,6 +160,7 @@ bool ClubManager::Play(std::string_view button, Matches& count)
 {
     const int before = User().matchesPlayed;
     const int wonBefore = User().matchesWonCount;
+    menus.lastMatch.reset();
     menus.Choose(button);
     if (User().matchesPlayed == before)
         menus.Fail(fmt::format("{} did not lead to a match", button));
@@ -305,11 +307,23 @@ void ClubManager::PlayLeague()
     Open("#btnSeasons/#btnPlay");
     TendPackSlots();
     menus.approach.difficulty = difficulty;
+    menus.leagueChoice = {};
+    const bool asksForDifficulty =
+        Progress().trophiesProgress.Level() > ZBServerSettings::GetInt(ZBServerSettings::LEVELS_BEFORE_DIFF2);
     const bool isWon = Play("#trophies/#btnPlay", tally.league);
-    // The first league asks for no difficulty, and plays the last one picked.
-    const int picked = std::clamp(static_cast<int>(Progress().lastDifficulty), 0, Count(tally.leagueAt) - 1);
-    ++tally.leagueAt[picked].played;
-    tally.leagueAt[picked].won += isWon;
+    // As it was played: the first leagues ask for none, and play their own.
+    const auto played = menus.lastMatch;
+    if (!played || !played->id.starts_with("TrophyMatch"))
+        return menus.Fail("the league's play button led to another match");
+    const int at = std::clamp(static_cast<int>(played->difficulty), 0, Count(tally.leagueAt) - 1);
+    if (const std::optional<int> picked = menus.leagueChoice.picked; picked && *picked != at)
+        return menus.Fail(fmt::format("the league played {} when {} was picked", EnumName(played->difficulty),
+                                      EnumName(static_cast<ZBMatchData::Difficulty>(*picked))));
+    if (asksForDifficulty && !menus.leagueChoice.offeredHard)
+        return menus.Fail("the league offered no hard match at its level");
+    tally.hardOffers += menus.leagueChoice.offeredHard;
+    ++tally.leagueAt[at].played;
+    tally.leagueAt[at].won += isWon;
     winsRunning = isWon ? winsRunning + 1 : 0;
     if (!isWon)
         difficulty = std::max(difficulty - 1, 0);

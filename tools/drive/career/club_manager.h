@@ -20,6 +20,8 @@ public:
         Matches tournament;
         // The league's matches at each difficulty, easiest first.
         Matches leagueAt[3];
+        // The league's matches before which it offered a hard one.
+        int hardOffers = 0;
         int eventPrizes = 0;
         int dailyRewards = 0;
         int passPrizes = 0;

@@ -3,6 +3,7 @@
 #include "drive/cricket/match_robot.h"
 #include "engine/base/clock.h"
 #include "gameplay/zb_game_control.h"
+#include "match/zb_match_tracker.h"
 #include "menus/ftue_controller.h"
 #include "menus/menu_system_controller.h"
 
@@ -154,7 +155,11 @@ bool MenuRobot::ClearTheWay()
     }
 
     if (IsOn(Menu_Popup_TrophyLeagueDifficulty)) {
-        TapFirstOf({fmt::format("#buttons[{}]", approach.difficulty), "#btnSelect"});
+        const std::string wanted = fmt::format("#buttons[{}]", approach.difficulty);
+        leagueChoice.offeredHard |= IsWithinReach("#buttons[2]/\"Hard\"", sightings);
+        if (IsWithinReach(wanted, sightings))
+            leagueChoice.picked = approach.difficulty;
+        TapFirstOf({wanted, "#btnSelect"});
         return true;
     }
     const auto ways = waysOn.find(CurrentScreen()->Type());
@@ -178,6 +183,8 @@ void MenuRobot::TapFirstOf(const std::vector<std::string_view>& targets)
 
 void MenuRobot::PlayMatch()
 {
+    if (const auto playing = ZBMatchTracker::MatchData())
+        lastMatch = playing;
     if (!FindMatch()->HasEnded())
         status = MatchRobot(robot, skill, seed + Clock::StepCount(), approach.loftChance).Play();
     else

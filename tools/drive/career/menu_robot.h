@@ -4,6 +4,13 @@
 #include "drive/inspect/robot.h"
 #include "menus/screen_type.h"
 
+#include <memory>
+#include <optional>
+
+namespace luminars {
+struct ZBMatchData;
+}
+
 namespace luminars::drive {
 
 // Finds its way through the menus by pointer, and plays any match that they start.
@@ -40,6 +47,14 @@ public:
     const Status& GetStatus() const { return status; }
 
     Approach approach;
+    // As the last match was played, once it has started.
+    std::shared_ptr<const ZBMatchData> lastMatch;
+    // What the league's difficulty popup offered, and which of its difficulties was tapped, since it was cleared.
+    struct LeagueChoice {
+        bool offeredHard = false;
+        std::optional<int> picked;
+    };
+    LeagueChoice leagueChoice;
 
 private:
     // False when nothing is in the way.
