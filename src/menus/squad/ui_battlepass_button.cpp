@@ -40,13 +40,11 @@ UIBattlepassButton::UIBattlepassButton(Look look) : look(look)
             .Gap(6)
             .Justify(Align::Center);
 
-    // In the last days the time left is told in red, at the top of the button, or in place of the poster's own timer.
-    auto ending = ui::Row(ui::Make<UITimerLabel>(UITimerLabel::Look::Chip, isPoster ? "Ends in" : "")
-                              .Height(isPoster ? 52 : 40)
-                              .BIND(seasonEndingTime))
+    // In the last days the time left is told in red as well, at the top of the button.
+    auto ending = ui::Row(ui::Make<UITimerLabel>(UITimerLabel::Look::Chip).Height(40).BIND(seasonEndingTime))
                       .Justify(Align::Center);
     seasonEndingTime->box.color = color::deep;
-    ui::Edit(*seasonEndingTime->txtTimer).TextSize(isPoster ? 36 : 30).Tint(color::danger);
+    ui::Edit(*seasonEndingTime->txtTimer).TextSize(30).Tint(color::danger);
 
     auto& tile = Add(theme::Tile(theme::Hue::Purple).Padding(0).Flow(ui::Flow::Stack).Hidden().BIND(button));
     tile.Add(ui::Picture().Fit(ui::Fit::Cover).Cover().Margin(2).BIND(scenery)).cornerRadius = theme::radius - 2;
@@ -55,10 +53,9 @@ UIBattlepassButton::UIBattlepassButton(Look look) : look(look)
         seasonEndingTime->box.outlineWidth = 3;
         tile.Add(ui::Column(ui::Stack(theme::Glow(color::text).Cover(), ui::Picture().Cover().BIND(logo)).Grow(),
                             standing,
-                            ui::Stack(ui::Make<UITimerLabel>(UITimerLabel::Look::Chip, "Ends in")
-                                          .At(ui::anchor::center)
-                                          .BIND(standardSeasonTimer),
-                                      ending.Cover().BIND(seasonEnding))
+                            ui::Row(ui::Make<UITimerLabel>(UITimerLabel::Look::Chip, "Ends in")
+                                        .BIND(standardSeasonTimer))
+                                .Justify(Align::Center)
                                 .Height(52))
                      .Padding({theme::gap, theme::panelPadding}));
     } else {
@@ -71,8 +68,7 @@ UIBattlepassButton::UIBattlepassButton(Look look) : look(look)
             line.Add(ui::Make<UIPackItem>(UIPackItem::Look::Icon).Size(92, 128).BIND(rewardImage));
     }
 
-    if (!isPoster)
-        tile.Add(ending.CenterOn(ui::anchor::top).BIND(seasonEnding));
+    tile.Add(ending.CenterOn(ui::anchor::top).BIND(seasonEnding));
     ui::Edit(tile).Add(
         theme::Badge().BIND(claimAvailable),
         theme::IconDisc("task_alt", color::good, 48).CenterOn(ui::anchor::topLeft, {10, 10}).BIND(questClaimable));
@@ -119,12 +115,8 @@ void UIBattlepassButton::ShowSeasonEnd()
     seasonEnding->SetActive(isEndingSoon);
     if (isEndingSoon)
         seasonEndingTime->SetTimeExpire(seasonEnd);
-    if (!standardSeasonTimer)
-        return;
-    standardSeasonTimer->SetTimeExpire(seasonEnd);
-    // One countdown at a time: the red one stands in its place.
-    if (isEndingSoon)
-        standardSeasonTimer->SetActive(false);
+    if (standardSeasonTimer)
+        standardSeasonTimer->SetTimeExpire(seasonEnd);
 }
 
 // The last days may begin while the button is on screen.
