@@ -146,6 +146,9 @@ class Menu_Popup_TrophyLeagueDifficulty : public DifficultyPicker {
     void Open() override
     {
         DifficultyPicker::Open();
+        // Opened without a match, it goes on with the one it had.
+        if (parameters.matchData)
+            originalMatch = parameters.matchData;
         if (Progress().trophiesProgress.Level() == 0)
             OnSelectPlay();
     }
@@ -154,11 +157,13 @@ class Menu_Popup_TrophyLeagueDifficulty : public DifficultyPicker {
     void OnSelectPlay() override
     {
         const MatchDataPtr updatedMatch =
-            parameters.matchData ? DownloadMatchData::MakeCopyOfMatchData(*parameters.matchData) : nullptr;
+            originalMatch ? DownloadMatchData::MakeCopyOfMatchData(*originalMatch) : nullptr;
         if (updatedMatch)
             updatedMatch->difficulty = selectedDifficulty;
         Invoke(parameters.onComplete, MatchDifficultySelectEvent{updatedMatch, selectedDifficulty});
     }
+
+    MatchDataPtr originalMatch;
 };
 
 // Nothing opens this, and it sets nothing.

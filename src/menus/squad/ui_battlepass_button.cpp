@@ -51,13 +51,12 @@ UIBattlepassButton::UIBattlepassButton(Look look) : look(look)
     if (isPoster) {
         seasonEndingTime->box.outline = color::danger;
         seasonEndingTime->box.outlineWidth = 3;
-        tile.Add(ui::Column(ui::Stack(theme::Glow(color::text).Cover(), ui::Picture().Cover().BIND(logo)).Grow(),
-                            standing,
-                            ui::Row(ui::Make<UITimerLabel>(UITimerLabel::Look::Chip, "Ends in")
-                                        .BIND(standardSeasonTimer))
-                                .Justify(Align::Center)
-                                .Height(52))
-                     .Padding({theme::gap, theme::panelPadding}));
+        tile.Add(
+            ui::Column(ui::Stack(theme::Glow(color::text).Cover(), ui::Picture().Cover().BIND(logo)).Grow(), standing,
+                       ui::Row(ui::Make<UITimerLabel>(UITimerLabel::Look::Chip, "Ends in").BIND(standardSeasonTimer))
+                           .Justify(Align::Center)
+                           .Height(52))
+                .Padding({theme::gap, theme::panelPadding}));
     } else {
         // The bar and the numbers lie right over it here.
         scenery->alpha = 0.4f;
