@@ -1,3 +1,4 @@
+#include "art/theme.h"
 #include "core/zb_kit.h"
 #include "data/sheet_international_tournaments.h"
 #include "data/sheet_leveling.h"
@@ -461,6 +462,33 @@ TEST_F(ClubScreens, TheResultsAlwaysHaveAWayOn)
     robot.Wait(4);
     Tap(robot, "#btnContinue");
     EXPECT_TRUE(IsOn(Menu_PopupRunPack));
+}
+
+// A series match ends on the prize button. A first win claims its prize in gold; a rich club that has won it before
+// is paid nothing more, and the button then reads and looks like any other Continue.
+TEST_F(ClubScreens, OnlyAResultThatPaysIsDressedAsAPrize)
+{
+    struct Case {
+        std::string club, text;
+        Color face;
+    };
+    for (const auto& [club, text, face] : {Case{"new-club", "Claim prize", theme::color::gold},
+                                           Case{"rich-club", "Continue", theme::color::good}}) {
+        SCOPED_TRACE(club);
+        // A club of its own: the match of the first would be taken up again.
+        application.reset();
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            std::filesystem::remove_all(entry);
+        Start(club);
+        FinishSeriesMatch(4);
+        Menus().GoToResults();
+        robot.Wait(4);
+        const auto buttons = Current().GetAllInChildren<ui::Button>();
+        const auto prize = std::ranges::find(buttons, "btnPrize", &ui::Button::name);
+        ASSERT_NE(prize, buttons.end());
+        EXPECT_TRUE(Robot::Sees(fmt::format("#btnPrize/\"{}\"", text)));
+        EXPECT_EQ((*prize)->box.color, theme::ButtonBox(face).color);
+    }
 }
 
 TEST_F(ClubScreens, OnlyASlogFestsResultHidesTheVerdictOnceItsPanelShows)

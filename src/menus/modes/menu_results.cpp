@@ -194,6 +194,8 @@ void Menu_Results::OnStatsComplete(bool hasPrize)
     const bool isEmptyHanded = !IsAnythingPaid();
     btnPrize->SetText(isEmptyHanded ? "Continue" : "Claim prize");
     btnPrize->GetIcon()->SetActive(!isEmptyHanded);
+    // Gold promises a prize; a plain way on wears the face of every other Continue.
+    btnPrize->box = theme::ButtonBox(isEmptyHanded ? theme::color::good : theme::color::gold);
     btnPrize->SetActive(hasPrize);
     btnContinue->SetActive(!hasPrize);
 }
