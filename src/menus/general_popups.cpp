@@ -30,10 +30,14 @@ public:
         scaleIn = false;
         fadeIn = false;
         Add(theme::Dimmer());
-        Add(ui::Column(theme::Spinner(128), theme::Heading().CenterText().BIND(txtHeading),
-                       theme::Body().CenterText().BIND(txtText))
+        // On a panel of its own, so that the words never lie over the words of the screen beneath.
+        Add(theme::Panel(theme::Spinner(128), theme::Heading().CenterText().BIND(txtHeading),
+                         theme::Body().CenterText().BIND(txtText))
+                .Flow(ui::Flow::Column)
                 .AlignItems(ui::Align::Center)
-                .Width(1200)
+                .Gap(12)
+                .Padding({64, 48})
+                .Width(880)
                 .At(ui::anchor::center));
     }
 
