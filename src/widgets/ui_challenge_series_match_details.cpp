@@ -81,11 +81,15 @@ void UIChallengeStars::Set(const ZBMatchData& matchData, const ZBSeriesProgress&
     }
 }
 
-UIDifficultyIndicator::UIDifficultyIndicator()
+UIDifficultyIndicator::UIDifficultyIndicator(float textSize)
 {
-    Add(theme::Pill("Easy", color::good).Hidden().BIND(options));
-    Add(theme::Pill("Even", color::gold).Hidden().BIND(options));
-    Add(theme::Pill("Tough", color::danger).Hidden().BIND(options));
+    const auto pill = [textSize](std::string text, Color fill) {
+        constexpr float heightPerText = 46.0f / 32;
+        return theme::Pill(std::move(text), fill).TextSize(textSize).Height(textSize * heightPerText).Hidden();
+    };
+    Add(pill("Easy", color::good).BIND(options));
+    Add(pill("Even", color::gold).BIND(options));
+    Add(pill("Tough", color::danger).BIND(options));
 }
 
 void UIDifficultyIndicator::SetDifficulty(int myOvr, int opponentOvr)

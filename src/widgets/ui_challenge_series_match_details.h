@@ -33,7 +33,8 @@ public:
 // Says whether an opponent is weaker than the player's side, even with it, or stronger.
 class UIDifficultyIndicator : public ui::Element {
 public:
-    UIDifficultyIndicator();
+    // The size of its words: the match details keep it small, beside the sides' names.
+    explicit UIDifficultyIndicator(float textSize = 32);
 
     void SetDifficulty(int myOvr, int opponentOvr);
 

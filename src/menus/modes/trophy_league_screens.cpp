@@ -57,7 +57,7 @@ public:
                  ui::Row(
                      half().Add(side(theme::Hue::Blue, ui::Make<ZBUITeam>(ZBUITeam::Look::Row, crestSize).BIND(myTeam),
                                      ui::Make<UIPlayerProfile>().BIND(profileMine))),
-                     ui::Column(ui::Make<UIDifficultyIndicator>().BIND(difficulty)).CenterItems().Grow(),
+                     ui::Column(ui::Make<UIDifficultyIndicator>(52).BIND(difficulty)).CenterItems().Grow(),
                      half().Add(
                          theme::Panel(theme::Heading("Searching...").Tint(color::quiet)).CenterItems().BIND(searching),
                          side(theme::Hue::Red,
