@@ -230,6 +230,8 @@ void ZBGameControl::EndTurnGoLobby()
     if (!wasCounted)
         ++ZBMainData::file->userData.matchesPlayed;
     ZBMainData::SaveFile();
+    // The score boxes still show the ball before the last; the game-over panel gives the result.
+    OnHideScore.Raise();
     uiControl->EndGameStuff(*this);
 }
 
