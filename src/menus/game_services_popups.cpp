@@ -2,11 +2,15 @@
 
 #include "art/pictures/picture_names.h"
 #include "art/theme.h"
+#include "engine/base/clock.h"
 #include "engine/base/text.h"
 #include "menus/menu_group.h"
 #include "platform/platform.h"
 #include "services/mp_center.h"
 #include "services/zb_backend.h"
+
+#include <cmath>
+#include <optional>
 
 namespace luminars {
 namespace {
@@ -92,25 +96,45 @@ public:
         Load();
     }
 
+protected:
+    // The rivals play on while the board is open, so it is asked for again now and then, and each time the clock
+    // jumps. The rows stay until the answer replaces them.
+    void Update() override
+    {
+        MenuGroup::Update();
+        if (IsOpen() && askedAt && std::abs((Clock::UtcNow() - *askedAt).TotalSeconds()) >= secondsBetweenAsks)
+            Load(false);
+    }
+
 private:
-    void Load()
+    static constexpr double secondsBetweenAsks = 60;
+
+    void Load(bool fromScratch = true)
     {
         request.Clear();
-        rows->DestroyChildren();
+        askedAt = Clock::UtcNow();
+        if (fromScratch)
+            rows->DestroyChildren();
         const auto& boards = platform::Get().gameServices.Leaderboards();
         if (!HasIndex(boards, tabs->SelectedIndex())) {
             Finish("There are no leaderboards.");
             return;
         }
-        note->SetActive(false);
-        spinner->SetActive(true);
+        if (fromScratch) {
+            note->SetActive(false);
+            spinner->SetActive(true);
+        }
         const auto onResult = [this](const platform::Leaderboard& entries) {
+            rows->DestroyChildren();
             for (const platform::LeaderboardEntry& entry : entries)
                 rows->Add(Row(entry));
             Finish(entries.empty() ? "Nobody is on this leaderboard yet." : "");
         };
         ZBBackend::RequestLeaderboard(request.Guard(onResult), boards[tabs->SelectedIndex()].statistic,
-                                      request.Guard([this](const auto&) { Finish("Can't reach the server."); }));
+                                      request.Guard([this](const auto&) {
+                                          rows->DestroyChildren();
+                                          Finish("Can't reach the server.");
+                                      }));
     }
 
     void Finish(std::string_view whyEmpty)
@@ -136,6 +160,7 @@ private:
     Handle<ui::Element> spinner;
     Handle<theme::EmptyNoteView> note;
     Scope request;
+    std::optional<DateTime> askedAt;
 };
 
 REGISTER_SCREEN(Menu_PopupAchievements);

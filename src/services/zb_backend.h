@@ -214,6 +214,8 @@ public:
     static inline Event<const ZBCurrenciesData&> onGetCurrencyData;
     // Never raised: the tokens come with onGetCurrencyData.
     static inline Event<const EnergyData&> onGetEnergyData;
+    // New title data is in use, with the packs and seasons that it lists.
+    static inline Event<> onTitleDataLoaded;
 
     // Catalogue and stores: zb_backend_stores.cpp
 

@@ -205,6 +205,7 @@ void ZBBackend::GetAllData(Action onComplete, OnError onFail)
                                                         "The game will go on once the server has been put right."));
             return;
         }
+        onTitleDataLoaded.Raise();
         Invoke(onComplete);
     };
     SendWithRetries([=](const OnError& onError) { BackendService().GetTitleData(onResult, onError); },

@@ -1,5 +1,6 @@
 #include "services/zb_news.h"
 
+#include "core/zb_main_data.h"
 #include "engine/base/maths.h"
 #include "engine/base/reset.h"
 
@@ -26,7 +27,8 @@ void ZBNews::UpdateNews(const std::vector<ZBNewsItem>& offered)
 
 bool ZBNews::HasNewNews()
 {
-    std::erase_if(queuedNews, [this](const std::string& title) { return !GetNewsItem(title); });
+    if (std::erase_if(queuedNews, [this](const std::string& title) { return !GetNewsItem(title); }) > 0)
+        ZBMainData::SaveFile();
     return !queuedNews.empty();
 }
 

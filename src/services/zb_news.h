@@ -23,7 +23,7 @@ struct ZBNewsItem {
 struct ZBNews {
     // Takes the stories on offer, and forgets read titles that are not among them.
     void UpdateNews(const std::vector<ZBNewsItem>& offered);
-    // First drops the queued titles that have no story.
+    // First drops the queued titles that have no story, and saves the drop.
     bool HasNewNews();
     // Null when there is none. It is good until the next UpdateNews.
     const ZBNewsItem* GetNewsItem(const std::string& title) const;

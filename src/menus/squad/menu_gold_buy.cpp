@@ -78,6 +78,7 @@ private:
     };
 
     void LoadStores(DateTime now);
+    void Restock();
     void BuildStore(const StorePackData& store, StoreTab tab);
     void FinishedLoading(bool isConnected);
     void OpenTab(StoreTab tab);
@@ -91,6 +92,8 @@ private:
 
     // Owns the answers that the latest focus is waiting for.
     Scope loading;
+    // Owns the answers of a restock while the store is open, and the wish for one.
+    Scope restocking, titleData;
     StoreTab preselectedTab = StoreTab::Gold;
     StoreTab currentTab = StoreTab::Gold;
     int currentStoreLoaded = 0;
@@ -110,6 +113,11 @@ void Menu_GoldBuy::Build()
                 .Hidden()
                 .BIND(shelf.page));
     }
+    // New title data may end the offers of a season that is over, and bring those of the next.
+    ZBBackend::onTitleDataLoaded.Subscribe(titleData, [this] {
+        if (IsOpen())
+            Restock();
+    });
     auto tabs = theme::Tabs({"Gold", "Cash", "Packs"}).Width(840).BIND(tabButtons).OnChanged([this](int index) {
         OpenTab(static_cast<StoreTab>(index));
     });
@@ -151,6 +159,7 @@ void Menu_GoldBuy::Focus()
 void Menu_GoldBuy::Close()
 {
     loading.Clear();
+    restocking.Clear();
     MenuGroup::Close();
 }
 
@@ -168,6 +177,18 @@ void Menu_GoldBuy::LoadStores(DateTime now)
                 return;
             lastRefresh = now;
             FinishedLoading(true);
+        }));
+    }
+}
+
+// The shelves are filled again where they stand, on the tab the player has open.
+void Menu_GoldBuy::Restock()
+{
+    restocking.Clear();
+    const std::string storeIds[maxStores] = {ZBBackend::StoreGold, ZBBackend::StoreCash, ZBBackend::StorePacks()};
+    for (int index = 0; index < maxStores; ++index) {
+        ZBBackend::GetStoreItems(storeIds[index], restocking.Guard([this, index](const StorePackData& store) {
+            BuildStore(store, static_cast<StoreTab>(index));
         }));
     }
 }
