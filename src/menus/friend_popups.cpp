@@ -1,5 +1,6 @@
 #include "art/theme.h"
 #include "core/zb_main_data.h"
+#include "engine/base/clock.h"
 #include "engine/base/serialize.h"
 #include "engine/base/text.h"
 #include "match/zb_match_participant.h"
@@ -11,7 +12,9 @@
 #include "widgets/zb_ui_team.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
+#include <optional>
 
 namespace luminars {
 namespace {
@@ -78,11 +81,7 @@ public:
         dataObject->SetActive(false);
         note->SetActive(false);
         ShowProfile({});
-        if (parameters.playerId.empty())
-            return GetPlayerData({});
-        ZBBackend::GetProfileUserData(
-            parameters.playerId, whileEnabled.Guard([this](const PlayerRecords& records) { GetPlayerData(records); }),
-            whileEnabled.Guard([this](const auto&) { ShowSquad({}, "Can't reach the server."); }));
+        Ask(true);
     }
 
     // The nickname may have changed.
@@ -92,7 +91,32 @@ public:
         ShowProfile(trophies);
     }
 
+protected:
+    // The friend plays on while the profile is open, so it is asked for again now and then, and each time the clock
+    // jumps. What was read stays until the answer replaces it.
+    void Update() override
+    {
+        MenuGroup::Update();
+        if (IsOpen() && askedAt && std::abs((Clock::UtcNow() - *askedAt).TotalSeconds()) >= secondsBetweenAsks)
+            Ask(false);
+    }
+
 private:
+    static constexpr double secondsBetweenAsks = 60;
+
+    void Ask(bool fromScratch)
+    {
+        askedAt = Clock::UtcNow();
+        if (parameters.playerId.empty())
+            return GetPlayerData({});
+        ZBBackend::GetProfileUserData(
+            parameters.playerId, whileEnabled.Guard([this](const PlayerRecords& records) { GetPlayerData(records); }),
+            whileEnabled.Guard([this, fromScratch](const auto&) {
+                if (fromScratch)
+                    ShowSquad({}, "Can't reach the server.");
+            }));
+    }
+
     void GetPlayerData(const PlayerRecords& records)
     {
         ShowSquad(ReadSquad(records), "This friend has not shared a squad yet.");
@@ -130,6 +154,7 @@ private:
     }
 
     std::optional<int> trophies;
+    std::optional<DateTime> askedAt;
     Handle<UIPlayerProfile> profile;
     Handle<ZBUITeam> team;
     Handle<DebugUIPlayerList> squadList;
