@@ -1,9 +1,9 @@
 #include "art/theme.h"
 #include "core/zb_main_data.h"
-#include "engine/base/clock.h"
 #include "engine/base/serialize.h"
 #include "engine/base/text.h"
 #include "match/zb_match_participant.h"
+#include "menus/ask_again.h"
 #include "menus/menu_system_controller.h"
 #include "services/zb_backend.h"
 #include "widgets/debug_ui_player_list.h"
@@ -12,9 +12,7 @@
 #include "widgets/zb_ui_team.h"
 
 #include <algorithm>
-#include <cmath>
 #include <fmt/format.h>
-#include <optional>
 
 namespace luminars {
 namespace {
@@ -97,16 +95,14 @@ protected:
     void Update() override
     {
         MenuGroup::Update();
-        if (IsOpen() && askedAt && std::abs((Clock::UtcNow() - *askedAt).TotalSeconds()) >= secondsBetweenAsks)
+        if (IsOpen() && asking.IsDue())
             Ask(false);
     }
 
 private:
-    static constexpr double secondsBetweenAsks = 60;
-
     void Ask(bool fromScratch)
     {
-        askedAt = Clock::UtcNow();
+        asking.Asked();
         if (parameters.playerId.empty())
             return GetPlayerData({});
         ZBBackend::GetProfileUserData(
@@ -154,7 +150,7 @@ private:
     }
 
     std::optional<int> trophies;
-    std::optional<DateTime> askedAt;
+    AskAgain asking;
     Handle<UIPlayerProfile> profile;
     Handle<ZBUITeam> team;
     Handle<DebugUIPlayerList> squadList;

@@ -2,15 +2,12 @@
 
 #include "art/pictures/picture_names.h"
 #include "art/theme.h"
-#include "engine/base/clock.h"
 #include "engine/base/text.h"
+#include "menus/ask_again.h"
 #include "menus/menu_group.h"
 #include "platform/platform.h"
 #include "services/mp_center.h"
 #include "services/zb_backend.h"
-
-#include <cmath>
-#include <optional>
 
 namespace luminars {
 namespace {
@@ -102,17 +99,15 @@ protected:
     void Update() override
     {
         MenuGroup::Update();
-        if (IsOpen() && askedAt && std::abs((Clock::UtcNow() - *askedAt).TotalSeconds()) >= secondsBetweenAsks)
+        if (IsOpen() && asking.IsDue())
             Load(false);
     }
 
 private:
-    static constexpr double secondsBetweenAsks = 60;
-
     void Load(bool fromScratch = true)
     {
         request.Clear();
-        askedAt = Clock::UtcNow();
+        asking.Asked();
         if (fromScratch)
             rows->DestroyChildren();
         const auto& boards = platform::Get().gameServices.Leaderboards();
@@ -160,7 +155,7 @@ private:
     Handle<ui::Element> spinner;
     Handle<theme::EmptyNoteView> note;
     Scope request;
-    std::optional<DateTime> askedAt;
+    AskAgain asking;
 };
 
 REGISTER_SCREEN(Menu_PopupAchievements);

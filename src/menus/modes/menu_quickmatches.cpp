@@ -243,8 +243,7 @@ void Menu_Quickmatches::Update()
 {
     MenuGroup::Update();
     // The other clubs' scores move with the clock, so the rank is asked for again as an open leaderboard asks.
-    if (currentEvent && IsOpen() &&
-        (Clock::UtcNow() - rankAskedAt).TotalSeconds() >= UITrophyLeaderboard::secondsBetweenAsks)
+    if (currentEvent && IsOpen() && rankAsking.IsDue())
         LoadLeaderboardData();
     if (!IsCurrent())
         return;
@@ -420,7 +419,7 @@ void Menu_Quickmatches::LoadLeaderboardData()
         SetScore(own->statValue);
     };
     rankRequest.Clear();
-    rankAskedAt = Clock::UtcNow();
+    rankAsking.Asked();
     ZBBackend::RequestLeaderboardAroundPlayer(rankRequest.Guard(onLoaded), LeaderboardName());
 }
 

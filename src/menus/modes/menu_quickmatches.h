@@ -3,6 +3,7 @@
 #include "art/theme.h"
 #include "engine/base/date_time.h"
 #include "engine/base/scope.h"
+#include "menus/ask_again.h"
 #include "menus/menu_group.h"
 #include "menus/modes/event_theming.h"
 #include "menus/screen_parameters.h"
@@ -83,7 +84,7 @@ private:
     bool isWinToCelebrate = false;
     // Owns the latest request for the player's rank.
     Scope rankRequest;
-    DateTime rankAskedAt;
+    AskAgain rankAsking;
 };
 
 // The same screen under another name. Nothing leads to it.

@@ -219,7 +219,7 @@ void UITrophiesHub::SetProgress(ZBTrophiesProgressData& record)
 
 void UITrophiesHub::RequestRank()
 {
-    rankAskedAt = Clock::UtcNow();
+    rankAsking.Asked();
     ZBBackend::RequestLeaderboardAroundPlayer(
         scope.Guard([this](const platform::Leaderboard& entries) { OnLeaderboardAroundPlayerLoaded(entries); }),
         "Trophies");
@@ -261,7 +261,7 @@ void UITrophiesHub::ShowPointsBeforeChange()
 
 void UITrophiesHub::Update()
 {
-    if (trophiesProgress && (Clock::UtcNow() - rankAskedAt).TotalSeconds() >= UITrophyLeaderboard::secondsBetweenAsks)
+    if (trophiesProgress && rankAsking.IsDue())
         RequestRank();
     if (!isChangeDue || UIHouseAdCard::IsShowing())
         return;

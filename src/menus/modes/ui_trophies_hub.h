@@ -1,6 +1,7 @@
 #pragma once
 
 #include "art/theme.h"
+#include "menus/ask_again.h"
 #include "platform/backend_records.h"
 
 namespace luminars {
@@ -79,7 +80,7 @@ private:
     bool isChangeDue = false;
     bool isBannerDue = false;
     // The rank asks again as the leaderboards do, for the clock moves the other clubs on.
-    DateTime rankAskedAt;
+    AskAgain rankAsking;
     Tween countUp, barFill;
     Job shower;
 

@@ -146,7 +146,7 @@ void UITrophyLeaderboard::Setup(std::string statistic, bool isFriendsOnly, bool 
 
     ticking.Clear();
     ticking.EveryStep([this] {
-        if (IsActiveInHierarchy() && (Clock::UtcNow() - askedAt).TotalSeconds() >= secondsBetweenAsks)
+        if (IsActiveInHierarchy() && asking.IsDue())
             Request();
         return true;
     });
@@ -154,7 +154,7 @@ void UITrophyLeaderboard::Setup(std::string statistic, bool isFriendsOnly, bool 
 
 void UITrophyLeaderboard::Request()
 {
-    askedAt = Clock::UtcNow();
+    asking.Asked();
     const auto request = isFriends        ? ZBBackend::RequestFriendLeaderboard
                          : isAroundPlayer ? ZBBackend::RequestLeaderboardAroundPlayer
                                           : ZBBackend::RequestLeaderboard;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "art/theme.h"
+#include "menus/ask_again.h"
 #include "platform/backend_records.h"
 
 namespace luminars {
@@ -43,9 +44,6 @@ public:
     void Setup(std::string statistic, bool isFriendsOnly, bool aroundPlayer, OnEntryClicked onEntryClicked = {});
     void OnLeaderboardLoaded(const platform::Leaderboard& entries);
 
-    // The other clubs' scores move with the clock, so an open board asks again once this much of it has passed.
-    static constexpr double secondsBetweenAsks = 60;
-
     Handle<ui::Label> txtRank;
     // Shown for a board without entries.
     std::string emptyText = "Nobody is on this board yet";
@@ -63,7 +61,7 @@ private:
     OnEntryClicked onClick;
     bool isFriends = false;
     bool isAroundPlayer = false;
-    DateTime askedAt;
+    AskAgain asking;
     // Owns the answers that the latest Setup is waiting for.
     Scope requests;
     Scope ticking;
